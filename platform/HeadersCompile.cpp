@@ -1,0 +1,6 @@
+#include "platform/PlatformReset.h"
+#include "platform/Windows.h"
+#include "platform/backend/Backend.h"
+#include "platform/sim/SimDesktop.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/WindowModel.h"

@@ -1,0 +1,71 @@
+// The seam between the window model and a desktop.
+//
+// The model (GDI objects, the window records and their Z order, the message queue and timers, profile
+// files) is the same everywhere. What differs between the simulated desktop of the tests and a real
+// display is only what sits behind this interface:
+//
+//  - the clock: Now() and Sleep(); timers and GetTickCount read Now(). The simulated desktop's clock is
+//    virtual (Sleep advances it), a real one is the monotonic clock.
+//  - the screen: its size, DPI and button swap, and ReadScreen(), which fills a picture with what the
+//    screen shows (visible windows composed in Z order). Screen and window DCs read through it.
+//  - foreign windows: the top-level windows that are not ours live in the model as WindowOwner::Foreign
+//    records. RefreshForeignWindows() brings them up to date before the window calls look at them (a
+//    real display mirrors its client windows here; the simulated desktop creates its records directly
+//    and has nothing to do). Requests that change a foreign window (position, size, stacking, showing,
+//    activation) go to the backend, which applies them, lets the window refuse or changes them.
+//  - our windows: the model holds their geometry and picture; OwnWindowChanged() tells the backend that
+//    geometry, visibility or stacking changed, PresentOwnWindow() that pixels did (a real display maps,
+//    moves and repaints its X window; the simulated one composes from the model and needs nothing).
+//  - input: CollectInput() turns real input into messages on the queue (called before each look at the
+//    queue); Inject() carries out one SendInput record (the simulated desktop delivers it to the window
+//    under the pointer itself, a real one hands it to the input-synthesis extension); the pointer and
+//    key state are the backend's.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/WinTypes.h"
+#include "platform/user/Input.h"
+
+class Surface;
+
+// A SetWindowPos call on a foreign window, as the window (or its owner) gets to see it.
+struct WindowPosRequest {
+    HWND window;
+    HWND insertAfter;
+    int x, y, cx, cy;
+    UINT flags;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    virtual uint64_t Now() = 0;
+    virtual void Sleep(uint32_t milliseconds) = 0;
+
+    virtual SIZE ScreenSize() = 0;
+    virtual POINT Dpi() = 0;  // x and y
+    virtual bool ButtonsSwapped() = 0;
+    // Fills `into` (its own size) with the screen from screen point (x, y) on; black off the screen.
+    virtual void ReadScreen(int x, int y, Surface& into) = 0;
+
+    virtual void RefreshForeignWindows() = 0;
+    virtual bool SetForeignWindowPos(const WindowPosRequest& request) = 0;
+    virtual bool ShowForeignWindow(HWND window, int command) = 0;
+    virtual bool ActivateForeignWindow(HWND window) = 0;
+
+    virtual void OwnWindowChanged(HWND window) = 0;
+    virtual void PresentOwnWindow(HWND window) = 0;
+
+    virtual void CollectInput() = 0;
+    virtual void Inject(const INPUT& input) = 0;
+    virtual POINT CursorPos() = 0;
+    virtual void SetCursorPos(POINT point) = 0;
+    virtual bool IsKeyDown(int virtualKey) = 0;
+};
+
+// The backend in use; a simulated desktop unless another was installed.
+Backend& CurrentBackend();
+void InstallBackend(std::unique_ptr<Backend> backend);

@@ -1,0 +1,20 @@
+// Time, the module path and string search.
+#pragma once
+
+#include "platform/WinTypes.h"
+
+// Milliseconds on the backend's clock, wrapping at 2^32.
+DWORD GetTickCount();
+// Waits on the backend's clock without dispatching messages.
+void Sleep(DWORD milliseconds);
+
+// The handle of the program's own module (any non-null value names it).
+HMODULE GetModuleHandleA(LPCSTR name);
+// The executable's full path in the platform's spelling: the real path with '\' between its parts
+// ("\work\build\zembo"), so that code cutting at the last backslash finds the program's directory. The
+// file calls accept it as it stands. Cut to the buffer (always terminated); answers the characters
+// copied, or `size` when the path was cut.
+DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+
+// Case-insensitive strstr: the first occurrence of `needle` in `haystack`, or null.
+char* StrStrIA(const char* haystack, const char* needle);

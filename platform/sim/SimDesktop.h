@@ -1,0 +1,158 @@
+// The simulated desktop: a screen held in memory with a virtual clock, where tests and the practice
+// table put "foreign" top-level windows (a browser showing the game, pop-ups) beside the program's own.
+// A foreign window has a class, a title, a frame around its client area, children, a picture that its
+// owner paints, and callbacks that receive the input SendInput delivers to it. Hours of timers pass in
+// milliseconds: RunFor()/RunUntil() step the clock from one due timer to the next, dispatching messages.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/gdi/Surface.h"
+
+namespace sim {
+
+// Buttons as the window sees them: the user's primary button, whichever physical button that is.
+enum class MouseButton { None, Primary, Secondary, Middle };
+enum class MouseAction { Move, Down, Up };
+
+struct MouseEvent {
+    MouseAction action;
+    MouseButton button;  // None for moves
+    POINT point;         // window-relative (origin at the top-left of the window rectangle)
+    uint64_t time;
+};
+
+struct KeyEvent {
+    UINT virtualKey;
+    bool down;
+    uint64_t time;
+};
+
+struct ForeignWindowCallbacks {
+    std::function<void(const MouseEvent&)> onMouse;
+    std::function<void(const KeyEvent&)> onKey;
+    // Sees every SetWindowPos on the window before it takes effect; may change the request; answering
+    // false refuses it.
+    std::function<bool(WindowPosRequest&)> onSetWindowPos;
+    // The window's size changed (its picture has the new size; repaint it).
+    std::function<void()> onResized;
+};
+
+struct ForeignWindowSpec {
+    std::string className;
+    std::string title;
+    RECT rect = {0, 0, 800, 600};     // screen coordinates, right and bottom exclusive
+    RECT clientInset = {0, 0, 0, 0};  // frame width at the left, top, right and bottom
+    DWORD style = 0x10CF0000;         // WS_OVERLAPPEDWINDOW | WS_VISIBLE
+    bool topmost = false;
+    COLORREF fill = 0xFFFFFF;  // the picture's first colour
+};
+
+struct ChildSpec {
+    std::string className;
+    std::string text;
+    RECT rect = {0, 0, 0, 0};  // in the parent's client coordinates
+    DWORD style = 0x50000000;  // WS_CHILD | WS_VISIBLE
+};
+
+struct Settings {
+    int screenWidth = 1920;
+    int screenHeight = 1080;
+    int dpiX = 96;
+    int dpiY = 96;
+    bool buttonsSwapped = false;
+    COLORREF background = 0x8C6A3A;  // what shows where no window is
+    uint64_t startTime = 1000000;    // the clock's first reading
+};
+
+class SimDesktop : public Backend {
+public:
+    explicit SimDesktop(const Settings& settings = Settings());
+
+    // Settings.
+    void SetScreenSize(int width, int height);
+    void SetDpi(int x, int y);
+    void SetButtonsSwapped(bool swapped);
+    void SetBackground(COLORREF colour);
+
+    // Foreign windows.
+    HWND CreateForeignWindow(const ForeignWindowSpec& spec);
+    HWND AddChild(HWND parent, const ChildSpec& spec);
+    // The window's whole picture, window-relative; paint it directly or through GetWindowDC.
+    Surface& Picture(HWND window);
+    void SetCallbacks(HWND window, ForeignWindowCallbacks callbacks);
+    void Move(HWND window, int x, int y);
+    void Resize(HWND window, int width, int height);
+    void Raise(HWND window);
+    void Lower(HWND window);
+    void Hide(HWND window);
+    void Show(HWND window);
+    void Minimize(HWND window);
+    void Restore(HWND window);
+    void Close(HWND window);
+    void SetText(HWND window, const std::string& text);
+    void SetChildRect(HWND child, const RECT& rect);
+
+    // Virtual time.
+    uint64_t Now() override { return now_; }
+    void Sleep(uint32_t milliseconds) override { now_ += milliseconds; }
+    void Advance(uint64_t milliseconds) { now_ += milliseconds; }  // the clock alone
+    // Runs the message loop up to that time, the clock stepping to each timer as it falls due.
+    void RunUntil(uint64_t time);
+    void RunFor(uint64_t milliseconds) { RunUntil(now_ + milliseconds); }
+    // Runs until the condition holds (checked after each message); false when `limitMs` passed first.
+    bool RunUntil(const std::function<bool()>& condition, uint64_t limitMs);
+    // Dispatches every message that is due now.
+    void PumpMessages();
+
+    // The pointer and the physical buttons.
+    POINT Cursor() const { return cursor_; }
+    HWND CaptureWindow() const { return capture_; }
+
+    // Backend.
+    SIZE ScreenSize() override;
+    POINT Dpi() override;
+    bool ButtonsSwapped() override { return settings_.buttonsSwapped; }
+    void ReadScreen(int x, int y, Surface& into) override;
+    void RefreshForeignWindows() override {}
+    bool SetForeignWindowPos(const WindowPosRequest& request) override;
+    bool ShowForeignWindow(HWND window, int command) override;
+    bool ActivateForeignWindow(HWND window) override;
+    void OwnWindowChanged(HWND) override {}
+    void PresentOwnWindow(HWND) override {}
+    void CollectInput() override {}
+    void Inject(const INPUT& input) override;
+    POINT CursorPos() override { return cursor_; }
+    void SetCursorPos(POINT point) override;
+    bool IsKeyDown(int virtualKey) override;
+
+private:
+    struct Foreign {
+        HWND window;
+        ForeignWindowCallbacks callbacks;
+    };
+    Foreign* FindForeign(HWND window);
+    void InjectMouse(const MOUSEINPUT& mouse);
+    void InjectKey(const KEYBDINPUT& key);
+    void MovePointer(POINT to);
+    void Press(int physicalButton, bool down);
+    void Deliver(HWND window, MouseAction action, MouseButton button);
+    MouseButton Logical(int physicalButton) const;
+
+    Settings settings_;
+    uint64_t now_;
+    POINT cursor_ = {0, 0};
+    bool buttons_[3] = {false, false, false};  // physical left, right, middle
+    bool keys_[256] = {};
+    HWND capture_ = nullptr;
+    std::vector<Foreign> foreign_;
+};
+
+// The current backend as a simulated desktop (installs a fresh one when another backend is in use).
+SimDesktop& Desktop();
+
+}  // namespace sim

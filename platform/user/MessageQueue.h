@@ -1,0 +1,24 @@
+// The thread's one message queue (posted messages first, then WM_PAINT, then due timers), and the
+// timers behind WM_TIMER. Timers fall due on the backend's clock; a WM_TIMER is made when one is
+// retrieved and the timer's next due time counts from then, so a late loop never piles them up.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/WinTypes.h"
+
+namespace queue {
+
+void Post(const MSG& msg);
+// The next message for the filter (window null: any; min = max = 0: any); removes it when asked.
+bool Next(MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove);
+// Earliest due time of any timer, or UINT64_MAX when there is none.
+uint64_t NextTimerDue();
+void SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC callback);
+bool KillTimer(HWND window, UINT_PTR id);
+// Forgets the messages and timers of a window being destroyed.
+void ForgetWindow(HWND window);
+bool QuitPosted();
+void Reset();
+
+}  // namespace queue
