@@ -1,0 +1,42 @@
+#include "screen/DebugLog.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "platform/Windows.h"
+
+namespace {
+
+bool FirstCall = true;
+char Buffer[65536];
+
+// The log lives in the program's own directory, whatever the current directory is.
+std::string DebugLogPath() {
+    char module[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, module, sizeof(module));
+    std::string path = module;
+    size_t cut = path.find_last_of("\\/");
+    path = cut == std::string::npos ? std::string() : path.substr(0, cut + 1);
+    return ToNativePath((path + "zembo-debug.log").c_str());
+}
+
+}  // namespace
+
+void DebugLog(const char* format, ...) {
+    std::string path = DebugLogPath();
+    if (FirstCall) {
+        FirstCall = false;
+        remove(path.c_str());
+    }
+    FILE* log = fopen(path.c_str(), "at");
+    if (log == nullptr) {
+        return;
+    }
+    va_list args;
+    va_start(args, format);
+    vsnprintf(Buffer, sizeof(Buffer), format, args);
+    va_end(args);
+    fprintf(log, "%s\n", Buffer);
+    fclose(log);
+}

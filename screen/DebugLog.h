@@ -1,0 +1,5 @@
+// The developer's log: zembo-debug.log beside the program. The first line of a run starts a new file.
+#pragma once
+
+// printf-style; one line per call. A log that cannot be opened is skipped silently.
+void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));

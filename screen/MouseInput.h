@@ -1,0 +1,28 @@
+// Synthesised mouse input: clicks and drags in the game window as a user would make them, moving the
+// real pointer. Points are window-relative (origin at the top-left of the window rectangle).
+//
+// Buttons: 0 is the user's primary button, 1 the secondary, 2 the middle one. When the user has swapped
+// the buttons, 0 and 1 are exchanged before the events are chosen, so 0 always presses the primary.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Windows.h"
+
+// Window-relative point to screen point.
+void WindowPointToScreen(HWND window, POINT* p);
+// One absolute move to the screen point (x, y) of the primary screen.
+void MouseMoveAbsolute(int32_t x, int32_t y);
+
+// False, with no input sent, when the window is not a window.
+bool MouseClickEx(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, bool doubleClick,
+                  int32_t restoreDelayMs, int32_t preDelayMs);
+bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
+                int32_t preDelayMs);
+// Presses at `from`, moves in two or three steps, lands one pixel right of and above `to` and then on
+// it, so the game sees movement at the drop point, and releases there.
+bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
+               int32_t extraHoldMs, int32_t preDelayMs, bool threeSteps, int32_t afterPressMs);
+
+// Whether the user holds the primary (0) or the secondary (1) button, whichever physical button that is.
+bool IsMouseButtonDown(int32_t which);
