@@ -9,6 +9,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  libfreetype-dev fonts-liberation zlib1g-dev
 )
 
 jobs=$(nproc 2>/dev/null || echo 2)

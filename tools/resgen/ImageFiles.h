@@ -1,0 +1,13 @@
+// Writing a canvas to disk: the 24-bit BMP files the program embeds, and a PNG for the contact sheet.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/resgen/Canvas.h"
+
+// The BMP file's bytes: bottom-up rows, B, G, R, rows padded to four bytes, 96 dpi.
+std::vector<uint8_t> EncodeBmp(const Canvas& canvas);
+bool WriteBmp(const Canvas& canvas, const std::string& path);
+bool WritePng(const Canvas& canvas, const std::string& path);
