@@ -61,5 +61,8 @@ HBITMAP GdiStockBitmap();  // 1 x 1, 1 bit per pixel
 HPEN GdiStockPen();        // solid black, width 1
 
 int GdiLiveCount(GdiKind kind);
-// Forgets every object (a fresh process for the next test).
-void GdiReset();
+// Tests: a mark before a test, and the removal of every object made since the mark (so one leaking
+// test does not leave its objects to the next). Objects made before the mark, such as pens that the
+// program makes at start-up, stay.
+uintptr_t GdiMark();
+void GdiReleaseSince(uintptr_t mark);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/Backend.h"
 #include "platform/gdi/Surface.h"
 
 enum class WindowOwner { Ours, Foreign, Desktop };
@@ -70,6 +71,17 @@ HWND WindowAt(POINT screenPoint);
 
 // Applies a move/resize to the record (keeps the picture's size in step for top-level windows).
 void SetRect(HWND window, const RECT& rect, COLORREF newAreaFill);
+// What SetWindowPos and ShowWindow do to a record, whoever owns the window.
+void ApplyWindowPos(const WindowPosRequest& request);
+void ApplyShow(HWND window, int command);
+// Brings a top-level window to the top of its band and makes it the foreground window.
+void Activate(HWND window);
+
+// The first window (in Z order, parents before children) of `filter` or its descendants (any window
+// when null) that waits for WM_PAINT, or null.
+HWND NextPaintPending(HWND filter);
+// Whether `window` is `ancestor` or lies below it.
+bool IsSelfOrDescendant(HWND window, HWND ancestor);
 
 int LiveOwnWindowCount();
 void Reset();

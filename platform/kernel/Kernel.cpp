@@ -1,0 +1,62 @@
+#include "platform/kernel/Kernel.h"
+
+#include <unistd.h>
+
+#include <strings.h>
+#include <cstring>
+#include <string>
+
+#include "platform/backend/Backend.h"
+
+DWORD GetTickCount() {
+    return DWORD(CurrentBackend().Now());
+}
+
+void Sleep(DWORD milliseconds) {
+    CurrentBackend().Sleep(milliseconds);
+}
+
+HMODULE GetModuleHandleA(LPCSTR name) {
+    return name ? nullptr : reinterpret_cast<HMODULE>(uintptr_t(0x400000));
+}
+
+namespace {
+
+std::string ExecutablePath() {
+    std::string path(4096, '\0');
+    ssize_t length = readlink("/proc/self/exe", &path[0], path.size());
+    path.resize(length > 0 ? size_t(length) : 0);
+    for (char& c : path) {
+        c = c == '/' ? '\\' : c;
+    }
+    return path;
+}
+
+}  // namespace
+
+DWORD GetModuleFileNameA(HMODULE, LPSTR buffer, DWORD size) {
+    if (!buffer || size == 0) {
+        return 0;
+    }
+    static const std::string path = ExecutablePath();
+    if (path.size() >= size) {
+        std::memcpy(buffer, path.data(), size - 1);
+        buffer[size - 1] = '\0';
+        return size;
+    }
+    std::memcpy(buffer, path.c_str(), path.size() + 1);
+    return DWORD(path.size());
+}
+
+char* StrStrIA(const char* haystack, const char* needle) {
+    if (!haystack || !needle) {
+        return nullptr;
+    }
+    size_t length = std::strlen(needle);
+    for (const char* at = haystack; *at; ++at) {
+        if (strncasecmp(at, needle, length) == 0) {
+            return const_cast<char*>(at);
+        }
+    }
+    return length == 0 ? const_cast<char*>(haystack) : nullptr;
+}

@@ -1,0 +1,51 @@
+// Synthetic input, the pointer, key state and system metrics, all answered by the backend.
+#include "platform/backend/Backend.h"
+#include "platform/user/Input.h"
+
+UINT SendInput(UINT count, LPINPUT inputs, int size) {
+    if (!inputs || size != int(sizeof(INPUT))) {
+        return 0;
+    }
+    Backend& backend = CurrentBackend();
+    for (UINT i = 0; i < count; ++i) {
+        backend.Inject(inputs[i]);
+    }
+    return count;
+}
+
+BOOL SetCursorPos(int x, int y) {
+    CurrentBackend().SetCursorPos(POINT{x, y});
+    return TRUE;
+}
+
+BOOL GetCursorPos(LPPOINT point) {
+    if (!point) {
+        return FALSE;
+    }
+    *point = CurrentBackend().CursorPos();
+    return TRUE;
+}
+
+SHORT GetAsyncKeyState(int virtualKey) {
+    return CurrentBackend().IsKeyDown(virtualKey) ? SHORT(0x8000) : SHORT(0);
+}
+
+int GetSystemMetrics(int index) {
+    Backend& backend = CurrentBackend();
+    switch (index) {
+        case SM_CXSCREEN:
+            return backend.ScreenSize().cx;
+        case SM_CYSCREEN:
+            return backend.ScreenSize().cy;
+        case SM_CXICON:
+        case SM_CYICON:
+            return 32;
+        case SM_CXSMICON:
+        case SM_CYSMICON:
+            return 16;
+        case SM_SWAPBUTTON:
+            return backend.ButtonsSwapped() ? 1 : 0;
+        default:
+            return 0;
+    }
+}
