@@ -92,7 +92,7 @@ void Lay(Canvas& sheet, const std::vector<Art>& game, const std::vector<Art>& sh
         byId[a.id] = a.image;
     }
     shelf.Heading("The dialog as painted (2x): expanded with a sample hint, collapsed");
-    for (const Canvas& view : DialogPreviews(byId)) {
+    for (const Canvas& view : DialogPreviews(byId, text)) {
         shelf.Place(Enlarge(view, 2), "");
     }
     std::vector<Art> templates, digits;
