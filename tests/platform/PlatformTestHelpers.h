@@ -1,0 +1,57 @@
+// Small helpers shared by the platform tests: our own windows with a procedure, and bitmaps in a DC.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/Windows.h"
+#include "platform/user/WindowModel.h"
+
+// One of the program's own top-level windows whose procedure calls `handler` (kept alive by the caller).
+using Handler = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
+
+inline LRESULT CALLBACK ForwardingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    Window* record = windows::Find(window);
+    auto* handler = record ? static_cast<Handler*>(record->extension.get()) : nullptr;
+    return handler && *handler ? (*handler)(window, message, wParam, lParam) : 0;
+}
+
+inline HWND MakeOwnWindow(const RECT& rect, Handler handler = Handler(), const std::string& className = "Own",
+                          DWORD style = WS_VISIBLE | WS_POPUP) {
+    HWND window =
+        windows::Create(WindowOwner::Ours, className, "own", style, 0, rect, RECT{0, 0, 0, 0}, nullptr);
+    Window* record = windows::Find(window);
+    record->proc = ForwardingProc;
+    record->extension = std::make_shared<Handler>(std::move(handler));
+    return window;
+}
+
+// A memory DC holding a new bitmap; both go when it goes.
+class MemoryCanvas {
+public:
+    MemoryCanvas(HBITMAP bitmap) : bitmap_(bitmap), dc_(CreateCompatibleDC(nullptr)) {
+        previous_ = SelectObject(dc_, bitmap_);
+    }
+    ~MemoryCanvas() {
+        SelectObject(dc_, previous_);
+        DeleteDC(dc_);
+        DeleteObject(bitmap_);
+    }
+    MemoryCanvas(const MemoryCanvas&) = delete;
+    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
+
+    HDC dc() const { return dc_; }
+    HBITMAP bitmap() const { return bitmap_; }
+
+private:
+    HBITMAP bitmap_;
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+inline HBITMAP ColourBitmap(int width, int height) {
+    HDC screen = GetDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    return bitmap;
+}
