@@ -1,0 +1,122 @@
+// Speed of the pixel toolkit on the box sizes the screen reader searches: the 51 x 51 box around a
+// known anchor, the 469 x 241 pop-up box, and a quarter of a 849 x 601 window capture (the rotating
+// region of a lost play area); and one capture of a 848 x 600 window. The templates are never in the
+// boxes, so every search walks all its candidates: the worst case of a pass.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/PlatformReset.h"
+#include "platform/Windows.h"
+#include "platform/sim/SimDesktop.h"
+#include "screen/image/TemplateSearch.h"
+#include "screen/image/WindowCapture.h"
+
+namespace {
+
+// A game-like picture: flat areas of a few colours with some texture, fixed seed.
+COLORREF Scenery(int x, int y, uint32_t seed) {
+    uint32_t h =
+        (static_cast<uint32_t>(x / 6) * 73856093u) ^ (static_cast<uint32_t>(y / 5) * 19349663u) ^ seed;
+    h ^= h >> 13;
+    h *= 0x5bd1e995u;
+    static const COLORREF palette[] = {RGB(33, 33, 33), RGB(0, 102, 51), RGB(255, 150, 0), RGB(240, 240, 230),
+                                       RGB(0, 90, 45)};
+    return palette[(h >> 7) % 5];
+}
+
+HBITMAP MakeBitmap(int w, int h, uint32_t seed) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    int stride = ((w * 24 + 31) / 32) * 4;
+    for (int y = 0; y < h; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(bits) + (h - 1 - y) * stride;
+        for (int x = 0; x < w; ++x) {
+            COLORREF c = Scenery(x, y, seed);
+            row[3 * x] = GetBValue(c);
+            row[3 * x + 1] = GetGValue(c);
+            row[3 * x + 2] = GetRValue(c);
+        }
+    }
+    return bitmap;
+}
+
+struct Box {
+    const char* name;
+    int w, h;
+};
+const Box kBoxes[] = {
+    {"anchor box 51x51", 51, 51}, {"pop-up box 469x241", 469, 241}, {"quarter 425x301", 425, 301}};
+
+// Template sizes as the reader uses them: the anchor (7 x 23) at tolerance 35, a pop-up title
+// (49 x 15) at 5, the resize marker (23 x 23) fuzzy at 15 % with tolerance 25.
+void BM_FindTemplateExact(benchmark::State& state) {
+    ResetPlatform();
+    const Box& box = kBoxes[state.range(0)];
+    int tw = state.range(1) == 0 ? 7 : 49;
+    int th = state.range(1) == 0 ? 23 : 15;
+    HBITMAP image = MakeBitmap(box.w, box.h, 1);
+    HBITMAP templ = MakeBitmap(tw, th, 99);
+    TemplateTolerance = state.range(1) == 0 ? 35 : 5;
+    POINT out{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindTemplateExact(image, templ, &out));
+    }
+    TemplateTolerance = 5;
+    state.SetLabel(box.name);
+    DeleteObject(image);
+    DeleteObject(templ);
+}
+BENCHMARK(BM_FindTemplateExact)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->ArgNames({"box", "template"})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_FindTemplateFuzzy(benchmark::State& state) {
+    ResetPlatform();
+    const Box& box = kBoxes[state.range(0)];
+    HBITMAP image = MakeBitmap(box.w, box.h, 1);
+    HBITMAP templ = MakeBitmap(23, 23, 99);
+    TemplateTolerance = 25;
+    POINT out{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindTemplateFuzzy(image, templ, &out, 15));
+    }
+    TemplateTolerance = 5;
+    state.SetLabel(box.name);
+    DeleteObject(image);
+    DeleteObject(templ);
+}
+BENCHMARK(BM_FindTemplateFuzzy)->DenseRange(0, 2)->ArgName("box")->Unit(benchmark::kMicrosecond);
+
+void BM_CaptureWindowArea(benchmark::State& state) {
+    ResetPlatform();
+    sim::ForeignWindowSpec spec;
+    spec.className = "Chrome_WidgetWin_1";
+    spec.title = "Game";
+    spec.rect = RECT{100, 80, 948, 680};
+    HWND window = sim::Desktop().CreateForeignWindow(spec);
+    Surface& picture = sim::Desktop().Picture(window);
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) {
+            picture.Set(x, y, Scenery(x, y, 5));
+        }
+    }
+    for (auto _ : state) {
+        CaptureWindowArea(window, &WindowCapture);
+    }
+    DeleteObject(WindowCapture);
+    WindowCapture = nullptr;
+}
+BENCHMARK(BM_CaptureWindowArea)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include "ScreenFixture.h"
+#include "screen/image/TemplateSearch.h"
+#include "screen/image/WindowCapture.h"
+
+namespace {
+
+const COLORREF kGround = RGB(40, 90, 40);
+
+// A 3 x 2 template of distinct colours.
+COLORREF Motif(int x, int y) {
+    return RGB(200 + 10 * x, 50 + 60 * y, 120 + x + y);
+}
+
+// An image of the ground colour with the motif drawn with its top-left corner at each given place.
+HBITMAP ImageWithMotifAt(int w, int h, std::vector<POINT> places) {
+    return MakeTestBitmap(w, h, [places](int x, int y) {
+        for (POINT p : places) {
+            int i = x - p.x;
+            int j = y - p.y;
+            if (i >= 0 && i < 3 && j >= 0 && j < 2) {
+                return Motif(i, j);
+            }
+        }
+        return kGround;
+    });
+}
+
+class TemplateSearch : public ScreenFixture {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        motif_ = MakeTestBitmap(3, 2, Motif);
+    }
+    void TearDown() override {
+        DeleteObject(motif_);
+        ScreenFixture::TearDown();
+    }
+    HBITMAP motif_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TemplateSearch, AnswersTheCentreOfTheMatch) {
+    HBITMAP image = ImageWithMotifAt(20, 10, {{7, 4}});
+    POINT out{-5, -5};
+    ASSERT_TRUE(FindTemplateExact(image, motif_, &out));
+    EXPECT_EQ(out.x, 7 + 3 / 2);
+    EXPECT_EQ(out.y, 4 + 2 / 2);
+    DeleteObject(image);
+}
+
+TEST_F(TemplateSearch, TheHigherThenTheLeftMatchWins) {
+    struct Case {
+        std::vector<POINT> places;
+        POINT expected;  // top-left of the winner
+    } cases[] = {
+        {{{12, 6}, {2, 7}, {15, 1}}, {15, 1}},  // the higher top edge wins even far to the right
+        {{{12, 3}, {4, 3}}, {4, 3}},            // on one row, the left one
+        {{{0, 8}, {17, 0}}, {17, 0}},           // corners of the image are searched
+    };
+    for (const Case& c : cases) {
+        HBITMAP image = ImageWithMotifAt(20, 10, c.places);
+        POINT out{};
+        ASSERT_TRUE(FindTemplateExact(image, motif_, &out));
+        EXPECT_EQ(out.x, c.expected.x + 1);
+        EXPECT_EQ(out.y, c.expected.y + 1);
+        ASSERT_TRUE(FindTemplateFuzzy(image, motif_, &out, 0));
+        EXPECT_EQ(out.x, c.expected.x + 1);
+        EXPECT_EQ(out.y, c.expected.y + 1);
+        DeleteObject(image);
+    }
+}
+
+TEST_F(TemplateSearch, TemplateOfTheImageSizeIsTriedAtTheOriginOnly) {
+    POINT out{-5, -5};
+    ASSERT_TRUE(FindTemplateExact(motif_, motif_, &out));
+    EXPECT_EQ(out.x, 1);
+    EXPECT_EQ(out.y, 1);
+
+    HBITMAP narrow = MakeTestBitmap(2, 2, Motif);
+    HBITMAP shallow = MakeTestBitmap(3, 1, Motif);
+    out = POINT{-5, -5};
+    EXPECT_FALSE(FindTemplateExact(narrow, motif_, &out));
+    EXPECT_FALSE(FindTemplateExact(shallow, motif_, &out));
+    EXPECT_FALSE(FindTemplateFuzzy(shallow, motif_, &out, 100));
+    EXPECT_EQ(out.x, -5);  // not written when nothing is found
+    DeleteObject(narrow);
+    DeleteObject(shallow);
+}
+
+TEST_F(TemplateSearch, ToleranceHoldsForEachChannelInclusive) {
+    struct Case {
+        int dr, dg, db;
+        bool found;
+    } cases[] = {
+        {5, 0, 0, true},  {0, 5, 0, true},  {0, 0, 5, true},   {-5, -5, -5, true}, {6, 0, 0, false},
+        {0, 6, 0, false}, {0, 0, 6, false}, {0, 0, -6, false}, {5, -5, 6, false},
+    };
+    for (const Case& c : cases) {
+        // One pixel of the motif off by the case's channel differences.
+        HBITMAP image = MakeTestBitmap(6, 4, [&c](int x, int y) {
+            if (x >= 2 && x < 5 && y >= 1 && y < 3) {
+                COLORREF m = Motif(x - 2, y - 1);
+                if (x == 3 && y == 2) {
+                    return RGB(GetRValue(m) + c.dr, GetGValue(m) + c.dg, GetBValue(m) + c.db);
+                }
+                return m;
+            }
+            return kGround;
+        });
+        POINT out{};
+        EXPECT_EQ(FindTemplateExact(image, motif_, &out), c.found) << c.dr << " " << c.dg << " " << c.db;
+        DeleteObject(image);
+    }
+}
+
+TEST_F(TemplateSearch, RaisedToleranceIsReadAtEachSearch) {
+    HBITMAP image = MakeTestBitmap(3, 2, [](int x, int y) {
+        COLORREF m = Motif(x, y);
+        return RGB(GetRValue(m) - 30, GetGValue(m) + 30, GetBValue(m));
+    });
+    POINT out{};
+    EXPECT_FALSE(FindTemplateExact(image, motif_, &out));
+    TemplateTolerance = 35;
+    EXPECT_TRUE(FindTemplateExact(image, motif_, &out));
+    TemplateTolerance = 5;
+    DeleteObject(image);
+}
+
+TEST_F(TemplateSearch, FuzzyCountRuleOnATwentyThreeSquare) {
+    EXPECT_EQ(FuzzyAllowedMismatches(15, 23 * 23), 79);
+    HBITMAP templ = MakeSolidBitmap(23, 23, RGB(255, 150, 0));
+    for (int wrong : {79, 80}) {
+        // The first `wrong` pixels in reading order are off; the template sits at (4, 3) of the image.
+        HBITMAP image = MakeTestBitmap(30, 28, [wrong](int x, int y) {
+            int i = x - 4;
+            int j = y - 3;
+            if (i < 0 || j < 0 || i >= 23 || j >= 23) {
+                return kGround;
+            }
+            return j * 23 + i < wrong ? RGB(0, 0, 255) : RGB(255, 150, 0);
+        });
+        POINT out{};
+        bool found = FindTemplateFuzzy(image, templ, &out, 15);
+        EXPECT_EQ(found, wrong == 79) << wrong;
+        if (found) {
+            EXPECT_EQ(out.x, 4 + 11);
+            EXPECT_EQ(out.y, 3 + 11);
+        }
+        DeleteObject(image);
+    }
+    DeleteObject(templ);
+}
+
+TEST_F(TemplateSearch, FuzzyTakesTheFirstCandidateWithinTheCount) {
+    // A perfect copy lower down loses to an earlier copy with one wrong pixel.
+    HBITMAP image = MakeTestBitmap(12, 8, [](int x, int y) {
+        if (x >= 1 && x < 4 && y >= 0 && y < 2) {
+            return x == 2 && y == 1 ? RGB(0, 0, 0) : Motif(x - 1, y);
+        }
+        if (x >= 6 && x < 9 && y >= 5 && y < 7) {
+            return Motif(x - 6, y - 5);
+        }
+        return kGround;
+    });
+    POINT out{};
+    ASSERT_TRUE(FindTemplateFuzzy(image, motif_, &out, 17));  // 17 % of 6 pixels allows 1
+    EXPECT_EQ(out.x, 2);
+    EXPECT_EQ(out.y, 1);
+    ASSERT_TRUE(FindTemplateExact(image, motif_, &out));
+    EXPECT_EQ(out.x, 7);
+    EXPECT_EQ(out.y, 6);
+    DeleteObject(image);
+}
+
+TEST_F(TemplateSearch, ScreenFormatImagesAreSearchedAlike) {
+    HBITMAP image = MakeScreenBitmap(9, 5, [](int x, int y) {
+        return x >= 5 && x < 8 && y >= 2 && y < 4 ? Motif(x - 5, y - 2) : kGround;
+    });
+    POINT out{};
+    ASSERT_TRUE(FindTemplateExact(image, motif_, &out));
+    EXPECT_EQ(out.x, 6);
+    EXPECT_EQ(out.y, 3);
+    DeleteObject(image);
+}
+
+TEST_F(TemplateSearch, MonochromeImagesMatchExactlyWithoutTolerance) {
+    // A 1-bit template (black and white palette) against a 24-bit near-white: equal colours only.
+    HBITMAP mono = CreateBitmap(2, 2, 1, 1, nullptr);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, mono);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) {
+            SetPixel(dc, x, y, RGB(255, 255, 255));
+        }
+    }
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+
+    HBITMAP nearWhite = MakeSolidBitmap(4, 4, RGB(254, 254, 254));
+    HBITMAP white = MakeSolidBitmap(4, 4, RGB(255, 255, 255));
+    POINT out{};
+    EXPECT_FALSE(FindTemplateExact(nearWhite, mono, &out));
+    EXPECT_FALSE(FindTemplateFuzzy(nearWhite, mono, &out, 100));
+    EXPECT_TRUE(FindTemplateExact(white, mono, &out));
+    DeleteObject(mono);
+    DeleteObject(nearWhite);
+    DeleteObject(white);
+}

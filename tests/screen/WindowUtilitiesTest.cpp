@@ -1,0 +1,117 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "ScreenFixture.h"
+#include "screen/DebugLog.h"
+#include "screen/MessagePump.h"
+#include "screen/WindowGeometry.h"
+
+namespace {
+
+using WindowUtilities = ScreenFixture;
+
+}  // namespace
+
+TEST_F(WindowUtilities, PointInWindowReachesOnePixelPastTheRectangle) {
+    HWND window = MakeWindow("Chrome_WidgetWin_1", "Game", RECT{100, 50, 900, 650});
+    struct Case {
+        int x, y;
+        bool inside;
+    } cases[] = {{0, 0, true},   {800, 600, true}, {801, 0, false},
+                 {-1, 0, false}, {0, 601, false},  {0, -1, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsPointInWindow(window, c.x, c.y), c.inside) << c.x << "," << c.y;
+    }
+    POINT p = WindowToScreen(window, 3, 4);
+    EXPECT_EQ(p.x, 103);
+    EXPECT_EQ(p.y, 54);
+}
+
+TEST_F(WindowUtilities, TopLevelAncestorStopsBelowTheDesktop) {
+    HWND top = MakeWindow("Chrome_WidgetWin_1", "Game", RECT{100, 50, 900, 650});
+    sim::ChildSpec spec;
+    spec.className = "Intermediate D3D Window";
+    spec.rect = RECT{0, 0, 800, 600};
+    HWND child = Desktop().AddChild(top, spec);
+    spec.className = "Chrome_RenderWidgetHostHWND";
+    HWND grandchild = Desktop().AddChild(child, spec);
+    EXPECT_EQ(GetTopLevelAncestor(top), top);
+    EXPECT_EQ(GetTopLevelAncestor(child), top);
+    EXPECT_EQ(GetTopLevelAncestor(grandchild), top);
+    EXPECT_EQ(GetTopLevelAncestor(nullptr), nullptr);
+}
+
+TEST(WindowGeometry, PointsAndRectangles) {
+    EXPECT_TRUE(PointsEqual(3, 4, 3, 4));
+    EXPECT_FALSE(PointsEqual(3, 4, 4, 3));
+    EXPECT_FLOAT_EQ(PointDistance(0, 0, 3, 4), 5.0f);
+    EXPECT_FLOAT_EQ(PointDistance(10, 10, 10, 25), 15.0f);
+    EXPECT_GT(PointDistance(-40000, 0, 40000, 0), 79999.0f);  // far apart does not wrap
+
+    RECT r = MoveRectToOrigin(RECT{30, 40, 130, 90});
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, 100);
+    EXPECT_EQ(r.bottom, 50);
+    RECT y = OffsetRectY(RECT{1, 2, 3, 4}, -5);
+    EXPECT_EQ(y.top, -3);
+    EXPECT_EQ(y.bottom, -1);
+    EXPECT_EQ(y.left, 1);
+    RECT x = OffsetRectX(RECT{1, 2, 3, 4}, 10);
+    EXPECT_EQ(x.left, 11);
+    EXPECT_EQ(x.right, 13);
+    EXPECT_EQ(x.top, 2);
+}
+
+TEST_F(WindowUtilities, WaitPumpingKeepsTimersRunning) {
+    int ticks = 0;
+    HWND window = MakeWindow("Chrome_WidgetWin_1", "timer host", RECT{0, 0, 500, 500});
+    (void)window;
+    // A timer with a callback fires through DispatchMessageA inside the wait.
+    static int* counter = nullptr;
+    counter = &ticks;
+    SetTimer(nullptr, 7, 100, [](HWND, UINT, UINT_PTR, DWORD) { ++*counter; });
+
+    uint64_t start = Desktop().Now();
+    WaitPumping(0);
+    EXPECT_EQ(Desktop().Now(), start);  // no pumping, no time
+    EXPECT_EQ(ticks, 0);
+
+    WaitPumping(350);
+    EXPECT_GE(Desktop().Now() - start, 350u);
+    EXPECT_LE(Desktop().Now() - start, 352u);
+    EXPECT_EQ(ticks, 3);
+    KillTimer(nullptr, 7);
+}
+
+TEST_F(WindowUtilities, PumpMessagesEmptiesTheQueue) {
+    static int handled = 0;
+    handled = 0;
+    SetTimer(nullptr, 9, 10, [](HWND, UINT, UINT_PTR, DWORD) { ++handled; });
+    Desktop().Advance(10);
+    PumpMessages();
+    EXPECT_EQ(handled, 1);
+    MSG msg;
+    EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE));
+    KillTimer(nullptr, 9);
+}
+
+TEST(DebugLog, StartsANewFileBesideTheProgramEachRun) {
+    char module[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, module, sizeof(module));
+    std::string path = module;
+    path = ToNativePath((path.substr(0, path.find_last_of("\\/") + 1) + "zembo-debug.log").c_str());
+    {
+        std::ofstream old(path);
+        old << "a line of an earlier run\n";
+    }
+    DebugLog("glyph %d at %s", 7, "x=3");
+    DebugLog("%s", "second");
+    std::ifstream log(path);
+    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "glyph 7 at x=3\nsecond\n");
+    remove(path.c_str());
+}
