@@ -5,11 +5,11 @@
 #include <map>
 #include <string>
 
+#include "res/BitmapSizes.h"
 #include "tools/resgen/Art.h"
 #include "tools/resgen/ContactSheet.h"
 #include "tools/resgen/ImageFiles.h"
 #include "tools/resgen/ReadBack.h"
-#include "tools/resgen/RequiredSizes.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ bool CheckBitmaps(const std::vector<Art>& art) {
             ok = false;
         }
     }
-    for (int32_t i = 0; i < RequiredBitmapCount; ++i) {
-        const RequiredSize& r = RequiredBitmaps[i];
+    for (const BitmapSize& r : BitmapSizes) {
         auto it = byId.find(r.id);
         if (it == byId.end()) {
             std::fprintf(stderr, "bitmap %d missing\n", r.id);
@@ -35,8 +34,9 @@ bool CheckBitmaps(const std::vector<Art>& art) {
             ok = false;
         }
     }
-    if (static_cast<int32_t>(byId.size()) != RequiredBitmapCount) {
-        std::fprintf(stderr, "%zu bitmaps drawn, %d required\n", byId.size(), RequiredBitmapCount);
+    const size_t required = sizeof(BitmapSizes) / sizeof(BitmapSizes[0]);
+    if (byId.size() != required) {
+        std::fprintf(stderr, "%zu bitmaps drawn, %zu required\n", byId.size(), required);
         ok = false;
     }
     return ok;

@@ -1,0 +1,86 @@
+#include "ArtFixture.h"
+
+#include "screen/image/CxImage.h"
+#include "screen/image/TemplateBitmaps.h"
+#include "screen/image/TemplateSearch.h"
+#include "screen/image/WindowCapture.h"
+
+Picture::Picture(int32_t width, int32_t height, GameColour fill)
+    : w(width), h(height), pixels(static_cast<size_t>(width) * height, fill) {}
+
+void Picture::Set(int32_t x, int32_t y, GameColour c) {
+    if (x >= 0 && y >= 0 && x < w && y < h) {
+        pixels[static_cast<size_t>(y) * w + x] = c;
+    }
+}
+
+void Picture::Draw(const Picture& src, int32_t x, int32_t y) {
+    for (int32_t j = 0; j < src.h; ++j) {
+        for (int32_t i = 0; i < src.w; ++i) {
+            Set(x + i, y + j, src.At(i, j));
+        }
+    }
+}
+
+Picture LoadArt(int32_t id) {
+    HBITMAP bitmap = LoadTemplateBitmap(id);
+    CxImage image;
+    image.CreateFromHBITMAP(bitmap);
+    DeleteObject(bitmap);
+    Picture out(static_cast<int32_t>(image.GetWidth()), static_cast<int32_t>(image.GetHeight()),
+                GameColour{});
+    for (int32_t y = 0; y < out.h; ++y) {
+        for (int32_t x = 0; x < out.w; ++x) {
+            RGBQUAD q = image.GetPixelColor(x, out.h - 1 - y, false);
+            out.Set(x, y, GameColour{q.rgbRed, q.rgbGreen, q.rgbBlue});
+        }
+    }
+    return out;
+}
+
+HBITMAP ToBitmap(const Picture& picture, int32_t l, int32_t t, int32_t r, int32_t b) {
+    const int32_t w = r - l + 1, h = b - t + 1;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = h;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const int32_t stride = (w * 24 + 31) / 32 * 4;
+    auto* rows = static_cast<uint8_t*>(bits);
+    for (int32_t y = 0; y < h; ++y) {
+        uint8_t* row = rows + static_cast<ptrdiff_t>(h - 1 - y) * stride;
+        for (int32_t x = 0; x < w; ++x) {
+            GameColour c = picture.At(l + x, t + y);
+            row[3 * x] = c.b;
+            row[3 * x + 1] = c.g;
+            row[3 * x + 2] = c.r;
+        }
+    }
+    return bitmap;
+}
+
+HBITMAP ToBitmap(const Picture& picture) {
+    return ToBitmap(picture, 0, 0, picture.w - 1, picture.h - 1);
+}
+
+bool TemplateFound(const Picture& picture, int32_t id, int32_t tolerance) {
+    HBITMAP image = ToBitmap(picture);
+    HBITMAP templ = LoadTemplateBitmap(id);
+    POINT at{};
+    TemplateTolerance = tolerance;
+    bool found = FindTemplateExact(image, templ, &at);
+    TemplateTolerance = 5;
+    DeleteObject(templ);
+    DeleteObject(image);
+    return found;
+}
+
+Picture OnGround(const Picture& picture, GameColour ground, int32_t margin) {
+    Picture out(picture.w + 2 * margin, picture.h + 2 * margin, ground);
+    out.Draw(picture, margin, margin);
+    return out;
+}
