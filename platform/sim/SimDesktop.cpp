@@ -189,13 +189,22 @@ void SimDesktop::PumpMessages() {
 }
 
 void SimDesktop::RunUntil(uint64_t time) {
-    PumpMessages();
-    for (uint64_t next = queue::NextTimerDue(); next <= time; next = queue::NextTimerDue()) {
+    // Each pass dispatches what is due; the clock then steps to the next timer. A handler that sleeps
+    // moves the clock on by itself, so the loop also ends when a handler has run past the end.
+    MSG msg;
+    while (now_ <= time) {
+        if (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+            continue;
+        }
+        uint64_t next = queue::NextTimerDue();
+        if (next > time) {
+            break;
+        }
         now_ = std::max(now_, next);
-        PumpMessages();
     }
     now_ = std::max(now_, time);
-    PumpMessages();
 }
 
 bool SimDesktop::RunUntil(const std::function<bool()>& condition, uint64_t limitMs) {
