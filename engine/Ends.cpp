@@ -1,0 +1,103 @@
+// Board ends as the engine models them: built from the screen, tested for legality, played on, counted.
+#include "engine/EndsRules.h"
+#include "engine/Engine.h"
+
+namespace {
+
+constexpr int32_t kFirstEnd = 44;  // left, top, right, bottom end at 44..47 of the ScreenString
+constexpr int32_t kCountFlags = 57;
+
+EndsState AllDots() {
+    EndsState e;
+    e.fill('.');
+    return e;
+}
+
+}  // namespace
+
+EndsState Engine::BuildEndsState(std::string_view screen) const {
+    EndsState e = AllDots();
+    for (int32_t k = 0; k < 4; ++k) {
+        e[k] = screen[kFirstEnd + k];
+        e[4 + k] = EndCountsInScreen(kFirstEnd + k, screen) ? 'Y' : 'W';
+    }
+    // A lone first tile is taken as a double lying crosswise, held and counted by both line ends.
+    if (NoOpenEnds(screen) && FirstTileDown(screen)) {
+        e = AllDots();
+        bool found = true;
+        char d = '.';
+        if (screen[38] != '.' && screen[39] != '.') {
+            d = DoublePip(screen[38]);
+        } else if (screen[40] != '.' && screen[41] != '.') {
+            d = DoublePip(screen[40]);
+        } else {
+            found = false;
+        }
+        if (found) {
+            e[0] = e[2] = d;
+            e[4] = e[6] = 'Y';
+        }
+    }
+    if (ends_rules::IsLineOnly(e)) {
+        if (SpinnerEnd == 0) {
+            e[8] = '0';
+        } else if (SpinnerEnd == 2) {
+            e[8] = '2';
+        }
+    }
+    return e;
+}
+
+bool Engine::CanPlay(int32_t slot, int32_t end, std::string_view tiles, EndsState ends) {
+    if (slot < 0 || end < 0 || end > 3 || static_cast<std::size_t>(slot) + 1 >= tiles.size()) {
+        return false;
+    }
+    return ends_rules::CanPlayTile(tiles[slot], tiles[slot + 1], ends[end], ends[4 + end]);
+}
+
+EndsState Engine::ApplyMoveToEnds(int32_t slot, std::string_view tiles, int32_t end, EndsState ends) {
+    if (slot < 0 || end < 0 || end > 3 || static_cast<std::size_t>(slot) + 1 >= tiles.size()) {
+        return ends;
+    }
+    ends_rules::ApplyMove(tiles[slot], tiles[slot + 1], end, ends);
+    return ends;
+}
+
+int32_t Engine::BoardCount(EndsState ends, bool halve) {
+    return ends_rules::Count(ends, halve);
+}
+
+bool Engine::EndCounts(int32_t end, EndsState ends) {
+    return end >= 0 && end <= 3 && ends[4 + end] == 'Y';
+}
+
+bool Engine::EndCountsInScreen(int32_t endCode, std::string_view screen) {
+    return endCode >= kFirstEnd && endCode <= kFirstEnd + 3 &&
+           screen[endCode - kFirstEnd + kCountFlags] == 'Y';
+}
+
+// Starts from the count the game shows: covering an end removes its value (when it counts) and adds the
+// tile's outer half. Neither double restriction applies and the spinner's arms are not modelled.
+int32_t Engine::ScoreOnEnd(int32_t handCode, int32_t endCode, std::string_view screen) const {
+    const char end = screen[endCode];
+    if (end == '.') {
+        return -1;
+    }
+    const char first = screen[handCode];
+    const char second = screen[handCode + 1];
+    int32_t a = EndValue(first);
+    int32_t b = EndValue(second);
+    if (a == b) {
+        a *= 2;
+        b *= 2;
+    }
+    const int32_t covered = EndCountsInScreen(endCode, screen) ? EndValue(end) : 0;
+    const char pip = PlainPip(end);
+    if (first == pip) {
+        return boardCount - covered + b;
+    }
+    if (second == pip) {
+        return boardCount - covered + a;
+    }
+    return -1;
+}
