@@ -105,9 +105,10 @@ constexpr Box kWinColourBox{-272, -175, -246, -152};
 // The token number once more, in white on black, for the glyph reader.
 constexpr Box kTokenText{64, -50, 165, -29};
 
-// In-game questions are looked for in this box; the table draws them in a panel inside it.
+// In-game questions are looked for in this box; the table draws them in a panel inside it, left of the
+// win test's box (the panel's light colour would pass for the win colour).
 constexpr Box kPopupSearch{-502, -270, -34, -30};
-constexpr Box kPopupPanel{-470, -212, -110, -44};
+constexpr Box kPopupPanel{-498, -212, -282, -44};
 
 // The end-of-game question drawn at the anchor: an anchor picture (998, 997 or 996) over the anchor, a dark
 // panel to its right, orange marks above and below, and the answer 90 pixels right of the centre.
