@@ -1,0 +1,156 @@
+// The game's six questions: each shows either as a window of its own with a fixed title or as a panel
+// drawn inside the game. Detection looks for the window first, then for the panel's title; an answer
+// clicks the chosen answer's button in the window, or else in the panel.
+#include "common/Globals.h"
+#include "screen/GameScreen.h"
+#include "screen/MouseInput.h"
+#include "screen/PlayAreaLocator.h"
+#include "screen/WindowFinders.h"
+#include "screen/WindowGeometry.h"
+#include "screen/image/WindowCapture.h"
+#include "screen/image/WindowTemplateSearch.h"
+
+namespace {
+
+const char kPlayAgain[] = "Play Again?";
+const char kWaitingForPlayer[] = "Waiting for Player";
+const char kJoiningPlayer[] = "Joining Player";
+const char kMissingPlayer[] = "Missing Player";
+const char kWarning[] = "WARNING!";
+const char kExtendTurnTime[] = "Extend Turn Time";
+
+constexpr int32_t kAnchorTemplates[3] = {998, 997, 996};
+
+HWND FindPopupWindow(const char* title) {
+    return FindWindowByTitle(title, false, true, false);
+}
+
+void Click(HWND window, POINT p) {
+    MouseClick(window, p.x, p.y, 0, true, 0, 0);
+}
+
+}  // namespace
+
+char GameScreen::DetectPopup(const char* title, int32_t templateId) {
+    if (FindPopupWindow(title) != nullptr) {
+        return 'X';
+    }
+    const RECT& box = popupSearchRect;
+    POINT found{0, 0};
+    return FindTemplateById(gameWindow, templateId, &found, box.left, box.top, box.right, box.bottom, false,
+                            false)
+               ? 'X'
+               : '.';
+}
+
+char GameScreen::DetectWaitingForPlayer() {
+    return DetectPopup(kWaitingForPlayer, 242);
+}
+char GameScreen::DetectJoiningPlayer() {
+    return DetectPopup(kJoiningPlayer, 249);
+}
+char GameScreen::DetectMissingPlayer() {
+    return DetectPopup(kMissingPlayer, 246);
+}
+char GameScreen::DetectExtendTurnTime() {
+    return DetectPopup(kExtendTurnTime, 243);
+}
+char GameScreen::DetectWarning() {
+    return FindPopupWindow(kWarning) != nullptr ? 'X' : '.';
+}
+
+char GameScreen::DetectPlayAgain() {
+    if (DetectPopup(kPlayAgain, 252) == 'X') {
+        return 'X';
+    }
+    // The question drawn at the anchor: an anchor look-alike around and right of the anchor, framed as
+    // the locator requires of the real one.
+    TemplateTolerance = 35;
+    RECT box = FromAnchor(-82, -66, 216, 86);
+    POINT f{0, 0};
+    bool found = false;
+    for (int32_t id : kAnchorTemplates) {
+        if (FindTemplateById(gameWindow, id, &f, box.left, box.top, box.right, box.bottom, false, false)) {
+            found = true;
+            break;
+        }
+    }
+    bool framed = found && IsAnchorFramed(gameWindow, f);
+    TemplateTolerance = 5;
+    if (!framed) {
+        return '.';
+    }
+    clickPoints[52] = POINT{f.x + 90, f.y};
+    return 'X';
+}
+
+// In the question's own window: brings it to the front, captures it and clicks the answer's button there.
+// *windowFound tells whether the window was there at all.
+bool GameScreen::ClickTemplateInWindow(const char* title, int32_t windowTemplate, bool* windowFound) {
+    HWND window = FindPopupWindow(title);
+    *windowFound = window != nullptr;
+    if (window == nullptr) {
+        return false;
+    }
+    SetForegroundWindow(window);
+    CaptureWindowArea(window, &WindowCapture);
+    POINT q{0, 0};
+    if (!FindTemplateInClient(window, windowTemplate, &q, false, false)) {
+        return false;
+    }
+    Click(window, q);
+    return true;
+}
+
+void GameScreen::AnswerPopup(const char* title, int32_t windowTemplate, int32_t gameTemplate) {
+    bool windowFound = false;
+    ClickTemplateInWindow(title, windowTemplate, &windowFound);
+    if (windowFound || gameTemplate == 0) {
+        return;
+    }
+    const RECT& box = popupSearchRect;
+    POINT q{0, 0};
+    if (FindTemplateById(gameWindow, gameTemplate, &q, box.left, box.top, box.right, box.bottom, false,
+                         false)) {
+        Click(gameWindow, q);
+    }
+}
+
+void GameScreen::AnswerPlayAgain() {
+    bool windowFound = false;
+    ClickTemplateInWindow(kPlayAgain, 196, &windowFound);
+    if (windowFound) {
+        return;
+    }
+    const RECT& box = popupSearchRect;
+    POINT q{0, 0};
+    if (FindTemplateById(gameWindow, 253, &q, box.left, box.top, box.right, box.bottom, false, false)) {
+        Click(gameWindow, q);
+        return;
+    }
+    POINT stored = clickPoints[52];
+    bool unset = PointsEqual(stored.x, stored.y, -1, -1) || PointsEqual(stored.x, stored.y, 0, 0);
+    if (!unset && IsPointInWindow(gameWindow, stored.x, stored.y)) {
+        Click(gameWindow, stored);
+    }
+}
+
+void GameScreen::AnswerWaitingForPlayer() {
+    AnswerPopup(kWaitingForPlayer, 197, 241);
+}
+
+void GameScreen::AnswerJoiningPlayer() {
+    JoiningPlayer ? AnswerPopup(kJoiningPlayer, 198, 250) : AnswerPopup(kJoiningPlayer, 199, 251);
+}
+
+void GameScreen::AnswerMissingPlayer() {
+    MissingPlayer ? AnswerPopup(kMissingPlayer, 200, 248) : AnswerPopup(kMissingPlayer, 201, 247);
+}
+
+void GameScreen::AnswerExtendTurnTime() {
+    TimeExpired ? AnswerPopup(kExtendTurnTime, 214, 244) : AnswerPopup(kExtendTurnTime, 215, 245);
+}
+
+void GameScreen::AnswerWarning() {
+    AnswerPopup(kWarning, 203, 0);
+}

@@ -1,0 +1,22 @@
+// The screen text of one scan: its 68 positions, the text of a scan without a game, and the character
+// conversions the readers use.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+constexpr size_t kScreenStringLength = 68;
+constexpr size_t kNoGameScreenStringLength = 250;
+
+// 250 '.': what a scan answers while the play area is not found, told apart from a game by its length.
+extern const std::string NoGameScreenString;
+
+// 0..6 give '0'..'6', anything else '.'.
+char PipCountToChar(int32_t count);
+// '0'..'6' give 'a'..'g' (the end of a crosswise double), anything else '.'.
+char PipCharToLetter(char pip);
+
+// The screen text of the last scan with the game in view, and the one before it (for a held button).
+const std::string& StoredScreenString();
+const std::string& PreviousScreenString();
+void ResetScanMemory();
