@@ -10,6 +10,7 @@
 #include "platform/PlatformReset.h"
 #include "platform/Windows.h"
 #include "platform/sim/SimDesktop.h"
+#include "screen/image/TemplateBitmaps.h"
 #include "screen/image/TemplateSearch.h"
 #include "screen/image/WindowCapture.h"
 
@@ -52,11 +53,14 @@ struct Box {
     const char* name;
     int w, h;
 };
-const Box kBoxes[] = {
-    {"anchor box 51x51", 51, 51}, {"pop-up box 469x241", 469, 241}, {"quarter 425x301", 425, 301}};
+const Box kBoxes[] = {{"anchor box 51x51", 51, 51},
+                      {"pop-up box 469x241", 469, 241},
+                      {"quarter 425x301", 425, 301},
+                      {"resize-marker box 56x306", 56, 306}};
 
 // Template sizes as the reader uses them: the anchor (7 x 23) at tolerance 35, a pop-up title
-// (49 x 15) at 5, the resize marker (23 x 23) fuzzy at 15 % with tolerance 25.
+// (49 x 15) at 5, the resize marker (23 x 23) fuzzy at 15 % with tolerance 25 (in practice only in its
+// own 56 x 306 box).
 void BM_FindTemplateExact(benchmark::State& state) {
     ResetPlatform();
     const Box& box = kBoxes[state.range(0)];
@@ -94,7 +98,33 @@ void BM_FindTemplateFuzzy(benchmark::State& state) {
     DeleteObject(image);
     DeleteObject(templ);
 }
-BENCHMARK(BM_FindTemplateFuzzy)->DenseRange(0, 2)->ArgName("box")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FindTemplateFuzzy)->DenseRange(0, 3)->ArgName("box")->Unit(benchmark::kMicrosecond);
+
+// The resize marker's own art in its box over a plain light page of the marker's own background colour:
+// most template pixels are right at every candidate, so each one is walked far before it is given up.
+void BM_FindResizeMarkerOnPlainPage(benchmark::State& state) {
+    ResetPlatform();
+    HBITMAP templ = LoadTemplateBitmap(988);
+    HBITMAP image = MakeBitmap(56, 306, 0);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, image);
+    for (int y = 0; y < 306; ++y) {
+        for (int x = 0; x < 56; ++x) {
+            SetPixel(dc, x, y, RGB(232, 234, 238));
+        }
+    }
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    TemplateTolerance = 25;
+    POINT out{};
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(FindTemplateFuzzy(image, templ, &out, 15));
+    }
+    TemplateTolerance = 5;
+    DeleteObject(image);
+    DeleteObject(templ);
+}
+BENCHMARK(BM_FindResizeMarkerOnPlainPage)->Unit(benchmark::kMicrosecond);
 
 void BM_CaptureWindowArea(benchmark::State& state) {
     ResetPlatform();

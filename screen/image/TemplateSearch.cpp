@@ -2,6 +2,7 @@
 
 #include "screen/image/CxImage.h"
 #include "screen/image/PixelRows.h"
+#include "screen/image/RowCompare.h"
 #include "screen/image/TemplateBitmaps.h"
 #include "screen/image/WindowCapture.h"
 
@@ -35,12 +36,8 @@ bool IndexedMatchAt(const CxImage& image, const CxImage& templ, Candidate c) {
 bool ExactMatchAt(const VisualRows& image, const VisualRows& templ, int32_t rowBytes, int32_t th, Candidate c,
                   int32_t tolerance) {
     for (int32_t j = 0; j < th; ++j) {
-        const uint8_t* t = templ.Row(j);
-        const uint8_t* p = image.Row(c.y0 + j) + 3 * c.x0;
-        for (int32_t k = 0; k < rowBytes; ++k) {
-            if (!ChannelWithin(p[k], t[k], tolerance)) {
-                return false;
-            }
+        if (!row_compare::RowWithin(image.Row(c.y0 + j) + 3 * c.x0, templ.Row(j), rowBytes, tolerance)) {
+            return false;
         }
     }
     return true;
@@ -51,15 +48,9 @@ bool FuzzyMatchAt(const VisualRows& image, const VisualRows& templ, int32_t tw, 
                   int32_t tolerance, int32_t allowed) {
     int32_t wrong = 0;
     for (int32_t j = 0; j < th; ++j) {
-        const uint8_t* t = templ.Row(j);
-        const uint8_t* p = image.Row(c.y0 + j) + 3 * c.x0;
-        for (int32_t i = 0; i < tw; ++i, t += 3, p += 3) {
-            if (!ChannelWithin(p[0], t[0], tolerance) || !ChannelWithin(p[1], t[1], tolerance) ||
-                !ChannelWithin(p[2], t[2], tolerance)) {
-                if (++wrong > allowed) {
-                    return false;
-                }
-            }
+        if (!row_compare::CountWrongPixels(image.Row(c.y0 + j) + 3 * c.x0, templ.Row(j), tw, tolerance,
+                                           allowed, &wrong)) {
+            return false;
         }
     }
     return wrong <= allowed;

@@ -98,21 +98,35 @@ TEST_F(TemplateSearch, ToleranceHoldsForEachChannelInclusive) {
         {5, 0, 0, true},  {0, 5, 0, true},  {0, 0, 5, true},   {-5, -5, -5, true}, {6, 0, 0, false},
         {0, 6, 0, false}, {0, 0, 6, false}, {0, 0, -6, false}, {5, -5, 6, false},
     };
-    for (const Case& c : cases) {
-        // One pixel of the motif off by the case's channel differences.
-        HBITMAP image = MakeTestBitmap(6, 4, [&c](int x, int y) {
-            if (x >= 2 && x < 5 && y >= 1 && y < 3) {
-                COLORREF m = Motif(x - 2, y - 1);
-                if (x == 3 && y == 2) {
+    // Templates of narrow and of wide rows, with the changed pixel at the start, inside and at the end of
+    // a row, so that every way a row is compared meets it.
+    struct Shape {
+        int tw, th, px, py;
+    } shapes[] = {{3, 2, 1, 1}, {9, 3, 0, 0}, {9, 3, 8, 2}, {23, 4, 21, 1}, {23, 4, 5, 3}};
+    for (const Shape& s : shapes) {
+        auto motif = [](int x, int y) { return RGB(100 + 6 * x, 60 + 25 * y, 130 + x + y); };
+        HBITMAP templ = MakeTestBitmap(s.tw, s.th, motif);
+        for (const Case& c : cases) {
+            HBITMAP image = MakeTestBitmap(s.tw + 5, s.th + 3, [&](int x, int y) {
+                int i = x - 2;
+                int j = y - 1;
+                if (i < 0 || j < 0 || i >= s.tw || j >= s.th) {
+                    return kGround;
+                }
+                COLORREF m = motif(i, j);
+                if (i == s.px && j == s.py) {
                     return RGB(GetRValue(m) + c.dr, GetGValue(m) + c.dg, GetBValue(m) + c.db);
                 }
                 return m;
-            }
-            return kGround;
-        });
-        POINT out{};
-        EXPECT_EQ(FindTemplateExact(image, motif_, &out), c.found) << c.dr << " " << c.dg << " " << c.db;
-        DeleteObject(image);
+            });
+            POINT out{};
+            EXPECT_EQ(FindTemplateExact(image, templ, &out), c.found)
+                << s.tw << "x" << s.th << " at " << s.px << "," << s.py << ": " << c.dr << " " << c.dg << " "
+                << c.db;
+            EXPECT_EQ(FindTemplateFuzzy(image, templ, &out, 0), c.found);
+            DeleteObject(image);
+        }
+        DeleteObject(templ);
     }
 }
 
@@ -149,6 +163,29 @@ TEST_F(TemplateSearch, FuzzyCountRuleOnATwentyThreeSquare) {
             EXPECT_EQ(out.x, 4 + 11);
             EXPECT_EQ(out.y, 3 + 11);
         }
+        DeleteObject(image);
+    }
+    DeleteObject(templ);
+}
+
+TEST_F(TemplateSearch, FuzzyCountsPixelsWithAnyWrongChannel) {
+    // Wrong pixels scattered over the rows, each with a single channel off by 6: a pixel counts once
+    // however many of its channels are wrong.
+    HBITMAP templ = MakeSolidBitmap(23, 23, RGB(120, 120, 120));
+    for (int wrong : {79, 80}) {
+        HBITMAP image = MakeTestBitmap(23, 23, [wrong](int x, int y) {
+            int n = (y * 23 + x) * 7 % 529;  // a permutation of the pixels
+            if (n >= wrong) {
+                return RGB(120, 120, 120);
+            }
+            int channel = n % 4;
+            return channel == 0   ? RGB(126, 120, 120)
+                   : channel == 1 ? RGB(120, 114, 120)
+                   : channel == 2 ? RGB(120, 120, 126)
+                                  : RGB(126, 126, 126);
+        });
+        POINT out{};
+        EXPECT_EQ(FindTemplateFuzzy(image, templ, &out, 15), wrong == 79) << wrong;
         DeleteObject(image);
     }
     DeleteObject(templ);
