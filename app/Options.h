@@ -1,0 +1,21 @@
+// The user's options: process-wide values read from the INI file by LoadOptions at start-up and again
+// after the options dialog closes with OK. The ones the screen reader and the engine read (PlaySpeed,
+// AlwaysPlayAgain, the three pop-up answers, NoFives) live in common/Globals.h; the rest live here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "common/Globals.h"
+
+extern bool AlwaysHint;        // the watch loop shows the hint on every tick
+extern bool MinimizeToTray;    // minimizing hides the dialog and shows the tray icon
+extern bool AlwaysOnTop;       // the main dialog stays above other windows
+extern int32_t PlayTime;       // automatic play limit: 0..5 = 1, 2, 4, 8, 16, 24 hours; 6 = none
+extern bool PlaySoundOnStart;  // play SoundFile at start-up
+extern std::string SoundFile;  // a name in the program's directory, or a full path
+
+// Every option from the INI file, each key on its own: a missing or unreadable key takes its default
+// and leaves the others alone. PlaySpeed outside 1..10 becomes 5; a time limit forces AlwaysPlayAgain on,
+// since the limit's timer is what ends the run by switching it off.
+void LoadOptions();

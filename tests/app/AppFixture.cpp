@@ -1,0 +1,161 @@
+#include "tests/app/AppFixture.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "app/Config.h"
+#include "app/DisplayTables.h"
+#include "app/Options.h"
+#include "engine/Engine.h"
+#include "platform/kernel/Path.h"
+#include "tests/support/ProcessReset.h"
+
+ZEMBO_PROCESS_RESET(ResetAppTables) {
+    AlwaysHint = true;
+    MinimizeToTray = false;
+    AlwaysOnTop = true;
+    PlayTime = 0;
+    PlaySoundOnStart = false;
+    SoundFile = "Korvane.wav";
+    ResetUnseenTiles();
+    ResetHintList();
+    ResetTileMarks();
+}
+
+Canvas::Canvas(int width, int height, COLORREF fill)
+    : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+    bitmap_ = CreateCompatibleBitmap(nullptr, width, height);
+    previous_ = SelectObject(dc_, bitmap_);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            SetPixel(dc_, x, y, fill);
+        }
+    }
+}
+
+Canvas::~Canvas() {
+    SelectObject(dc_, previous_);
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+}
+
+bool Canvas::SameAs(const Canvas& other) const {
+    return DifferencesInside(other, RECT{0, 0, width_, height_}) == 0;
+}
+
+int Canvas::DifferencesInside(const Canvas& other, const RECT& rect) const {
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            count += At(x, y) != other.At(x, y);
+        }
+    }
+    return count;
+}
+
+int Canvas::DifferencesOutside(const Canvas& other, const RECT& rect) const {
+    return DifferencesInside(other, RECT{0, 0, width_, height_}) - DifferencesInside(other, rect);
+}
+
+void Canvas::SaveBmp(const std::string& path) const {
+    int rowBytes = (width_ * 3 + 3) / 4 * 4;
+    std::string data(size_t(rowBytes) * size_t(height_), '\0');
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            COLORREF c = At(x, height_ - 1 - y);
+            char* p = &data[size_t(y) * size_t(rowBytes) + size_t(x) * 3];
+            p[0] = char(GetBValue(c));
+            p[1] = char(GetGValue(c));
+            p[2] = char(GetRValue(c));
+        }
+    }
+    BITMAPFILEHEADER file = {0x4D42, DWORD(54 + data.size()), 0, 0, 54};
+    BITMAPINFOHEADER info = {40, width_, height_, 1, 24, BI_RGB, DWORD(data.size()), 0, 0, 0, 0};
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&info), sizeof info);
+    out.write(data.data(), std::streamsize(data.size()));
+}
+
+COLORREF ArtPixel(int id, int x, int y) {
+    HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    COLORREF colour = GetPixel(dc, x, y);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    DeleteObject(bitmap);
+    return colour;
+}
+
+Art::Art(int id)
+    : bitmap_(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))),
+      dc_(CreateCompatibleDC(nullptr)) {
+    previous_ = SelectObject(dc_, bitmap_);
+    BITMAP record = {};
+    GetObjectA(bitmap_, sizeof record, &record);
+    size_ = {record.bmWidth, record.bmHeight};
+}
+
+Art::~Art() {
+    SelectObject(dc_, previous_);
+    DeleteDC(dc_);
+    DeleteObject(bitmap_);
+}
+
+bool Art::OpaquePixelsShowOn(const Canvas& canvas, int x, int y) const {
+    int opaque = 0;
+    for (int ay = 0; ay < height(); ++ay) {
+        for (int ax = 0; ax < width(); ++ax) {
+            COLORREF c = At(ax, ay);
+            if (c == RGB(255, 255, 255)) {
+                continue;
+            }
+            if (x + ax < 0 || y + ay < 0 || x + ax >= canvas.width() || y + ay >= canvas.height()) {
+                continue;
+            }
+            ++opaque;
+            if (canvas.At(x + ax, y + ay) != c) {
+                return false;
+            }
+        }
+    }
+    return opaque > 0;
+}
+
+void IniFileTest::SetUp() {
+    SimDesktopTest::SetUp();
+    lock_ = open((ToNativePath(IniPath().c_str()) + ".test-lock").c_str(), O_CREAT | O_RDWR, 0644);
+    ASSERT_GE(lock_, 0);
+    ASSERT_EQ(flock(lock_, LOCK_EX), 0);
+    std::remove(ToNativePath(IniPath().c_str()).c_str());
+}
+
+void IniFileTest::TearDown() {
+    std::string native = ToNativePath(IniPath().c_str());
+    chmod(native.c_str(), 0644);
+    std::remove(native.c_str());
+    flock(lock_, LOCK_UN);
+    close(lock_);
+    SimDesktopTest::TearDown();
+}
+
+std::string IniFileTest::IniPath() const {
+    return CConfig().Path();
+}
+
+std::string IniFileTest::ReadIni() const {
+    std::ifstream in(ToNativePath(IniPath().c_str()), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void IniFileTest::WriteIni(const std::string& bytes) const {
+    std::ofstream out(ToNativePath(IniPath().c_str()), std::ios::binary);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}

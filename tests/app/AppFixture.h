@@ -1,0 +1,75 @@
+// Shared pieces of the application tests: a picture in memory to paint on, the embedded art read back
+// pixel by pixel, and a fixture that owns Korvane.ini beside the test program for one test.
+#pragma once
+
+#include <string>
+
+#include "platform/Windows.h"
+#include "tests/support/SimDesktopTest.h"
+
+// A 32-bit bitmap selected into a memory DC, filled with one colour; both go when it goes.
+class Canvas {
+public:
+    Canvas(int width, int height, COLORREF fill = RGB(0, 0, 255));
+    ~Canvas();
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    HDC dc() const { return dc_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+    // Every pixel equal to the other canvas's.
+    bool SameAs(const Canvas& other) const;
+    // Pixels that differ from the other canvas, counted inside and outside the rectangle.
+    int DifferencesInside(const Canvas& other, const RECT& rect) const;
+    int DifferencesOutside(const Canvas& other, const RECT& rect) const;
+    // Writes the picture as a PNG-free 24-bit BMP (for looking at a failure).
+    void SaveBmp(const std::string& path) const;
+
+private:
+    int width_;
+    int height_;
+    HDC dc_;
+    HBITMAP bitmap_;
+    HGDIOBJ previous_;
+};
+
+// Pixel (x, y) of embedded bitmap `id`.
+COLORREF ArtPixel(int id, int x, int y);
+
+// An embedded bitmap held for reading.
+class Art {
+public:
+    explicit Art(int id);
+    ~Art();
+    Art(const Art&) = delete;
+    Art& operator=(const Art&) = delete;
+
+    int width() const { return size_.cx; }
+    int height() const { return size_.cy; }
+    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+    // Every pixel of the art that is not pure white appears on the canvas with its corner at (x, y).
+    bool OpaquePixelsShowOn(const Canvas& canvas, int x, int y) const;
+
+private:
+    HBITMAP bitmap_;
+    HDC dc_;
+    HGDIOBJ previous_;
+    SIZE size_;
+};
+
+// The INI file beside the test program is shared by every test process that ctest runs at once; this
+// fixture holds a lock on it for the test and starts and ends with no file.
+class IniFileTest : public SimDesktopTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    std::string IniPath() const;
+    std::string ReadIni() const;
+    void WriteIni(const std::string& bytes) const;
+
+private:
+    int lock_ = -1;
+};
