@@ -2,6 +2,7 @@
 #include "platform/backend/Backend.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/text/Fonts.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
 
@@ -49,6 +50,11 @@ HDC WindowDC(HWND window, bool clientArea) {
     dc->target = GdiDC::Target::Window;
     dc->window = top;
     dc->origin = {at.x - topRect.left, at.y - topRect.top};
+    if (window != top) {
+        RECT area = windows::ScreenRect(window);
+        dc->clipped = true;
+        dc->clip = RECT{area.left - at.x, area.top - at.y, area.right - at.x, area.bottom - at.y};
+    }
     dc->pen = GdiStockPen();
     dc->fromGetDC = true;
     return AddDC(std::move(dc));
@@ -128,6 +134,7 @@ BOOL DeleteDC(HDC handle) {
     }
     Drop(dc->bitmap);
     Drop(dc->pen);
+    Drop(dc->font);
     return GdiRemove(handle);
 }
 
@@ -145,6 +152,7 @@ int ReleaseDC(HWND, HDC handle) {
         return 0;
     }
     Drop(dc->pen);
+    Drop(dc->font);
     return GdiRemove(handle) ? 1 : 0;
 }
 
@@ -171,6 +179,13 @@ HGDIOBJ SelectObject(HDC handle, HGDIOBJ object) {
         dc->pen = static_cast<HPEN>(object);
         Hold(object);
         return previous;
+    }
+    if (found->kind == GdiKind::Font) {
+        HFONT previous = dc->font;
+        Drop(previous);
+        dc->font = static_cast<HFONT>(object);
+        Hold(object);
+        return previous ? previous : StockFontHandle();
     }
     return nullptr;
 }

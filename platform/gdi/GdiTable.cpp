@@ -105,8 +105,8 @@ void GdiReleaseSince(uintptr_t mark) {
     for (auto& entry : table.objects) {
         if (entry.first >= mark && entry.second->kind == GdiKind::DeviceContext) {
             auto* dc = static_cast<GdiDC*>(entry.second.get());
-            for (const void* held :
-                 {static_cast<const void*>(dc->bitmap), static_cast<const void*>(dc->pen)}) {
+            for (const void* held : {static_cast<const void*>(dc->bitmap), static_cast<const void*>(dc->pen),
+                                     static_cast<const void*>(dc->font)}) {
                 GdiObject* object = GdiFind(held);
                 if (object && object->selectedInto > 0) {
                     --object->selectedInto;

@@ -40,6 +40,11 @@ struct GdiDC : GdiObject {
     POINT origin = {0, 0};     // screen (Screen) or window-picture (Window) point of the DC's (0, 0)
     HBITMAP bitmap = nullptr;  // Memory target: the selected bitmap
     HPEN pen = nullptr;
+    HFONT font = nullptr;  // null: the system font
+    // Our own drawing (text, fills, icons) stays inside this rectangle of DC coordinates when set: a
+    // child window's DC shares its top-level window's picture and must not draw over its siblings.
+    bool clipped = false;
+    RECT clip = {0, 0, 0, 0};
     COLORREF bkColour = 0xFFFFFF;
     COLORREF textColour = 0;
     int bkMode = 2;          // OPAQUE
