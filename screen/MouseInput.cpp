@@ -70,6 +70,26 @@ POINT DragStep(POINT from, POINT to, int32_t k, int32_t n) {
     return p;
 }
 
+// The start shared by clicks and drags: the user's button, the target tested before any input is sent,
+// and the pointer remembered when it is to go back afterwards.
+bool BeginMouseAction(HWND window, int32_t* button, bool restoreCursor, POINT* saved) {
+    *button = UserButton(*button);
+    if (!IsWindow(window)) {
+        return false;
+    }
+    if (restoreCursor) {
+        GetCursorPos(saved);
+    }
+    return true;
+}
+
+void EndMouseAction(bool restoreCursor, int32_t restoreDelayMs, POINT saved) {
+    if (restoreCursor) {
+        Sleep(static_cast<DWORD>(restoreDelayMs));
+        MoveTo(saved);
+    }
+}
+
 }  // namespace
 
 void WindowPointToScreen(HWND window, POINT* p) {
@@ -91,13 +111,9 @@ void MouseMoveAbsolute(int32_t x, int32_t y) {
 
 bool MouseClickEx(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, bool doubleClick,
                   int32_t restoreDelayMs, int32_t preDelayMs) {
-    button = UserButton(button);
-    if (!IsWindow(window)) {
-        return false;
-    }
     POINT saved{0, 0};
-    if (restoreCursor) {
-        GetCursorPos(&saved);
+    if (!BeginMouseAction(window, &button, restoreCursor, &saved)) {
+        return false;
     }
     POINT target{x, y};
     WindowPointToScreen(window, &target);
@@ -115,10 +131,7 @@ bool MouseClickEx(HWND window, int32_t x, int32_t y, int32_t button, bool restor
         SendMouseEvent(0, 0, flags.up);
     }
 
-    if (restoreCursor) {
-        Sleep(static_cast<DWORD>(restoreDelayMs));
-        MoveTo(saved);
-    }
+    EndMouseAction(restoreCursor, restoreDelayMs, saved);
     return true;
 }
 
@@ -129,13 +142,9 @@ bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreC
 
 bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
                int32_t extraHoldMs, int32_t preDelayMs, bool threeSteps, int32_t afterPressMs) {
-    button = UserButton(button);
-    if (!IsWindow(window)) {
-        return false;
-    }
     POINT saved{0, 0};
-    if (restoreCursor) {
-        GetCursorPos(&saved);
+    if (!BeginMouseAction(window, &button, restoreCursor, &saved)) {
+        return false;
     }
     WindowPointToScreen(window, &from);
     WindowPointToScreen(window, &to);
@@ -159,10 +168,7 @@ bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCu
     HoldButton(extraHoldMs);
     SendMouseEvent(0, 0, flags.up);
 
-    if (restoreCursor) {
-        Sleep(static_cast<DWORD>(restoreDelayMs));
-        MoveTo(saved);
-    }
+    EndMouseAction(restoreCursor, restoreDelayMs, saved);
     return true;
 }
 

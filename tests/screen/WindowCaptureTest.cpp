@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 #include "screen/image/ColourSearch.h"
 #include "screen/image/TemplateBitmaps.h"
+#include "screen/image/TemplateSearch.h"
 #include "screen/image/WindowCapture.h"
 #include "screen/image/WindowTemplateSearch.h"
 
@@ -159,6 +160,60 @@ TEST_F(WindowCaptureTest, ClientRectangleInWindowCoordinates) {
     EXPECT_EQ(rect.top, 31);
     EXPECT_EQ(rect.right, 600 - 8);
     EXPECT_EQ(rect.bottom, 500 - 8);
+}
+
+TEST_F(WindowCaptureTest, ResourceTemplatesByIdIncludingOnePixelPastTheClientArea) {
+    // The fallback anchor (7 x 7) from the program's own resources, drawn into a framed window.
+    HBITMAP anchor = LoadTemplateBitmap(157);
+    ASSERT_NE(anchor, nullptr);
+    ASSERT_EQ(GetBitmapSize(anchor).cx, 7);
+    sim::ForeignWindowSpec spec;
+    spec.className = "MozillaWindowClass";
+    spec.title = "framed";
+    spec.rect = RECT{200, 100, 800, 600};
+    spec.clientInset = RECT{8, 31, 8, 8};
+    spec.fill = kPage;
+    HWND framed = Desktop().CreateForeignWindow(spec);
+    // The client area is (8, 31)-(592, 492) with right and bottom exclusive; the search takes them as
+    // inclusive, so a template whose right column lies on x = 592 is found and one on x = 593 is not.
+    for (int right : {592, 593}) {
+        int x0 = right - 6;
+        int y0 = 200;
+        Paint(framed, [&](int x, int y) {
+            int i = x - x0;
+            int j = y - y0;
+            return i >= 0 && i < 7 && j >= 0 && j < 7 ? ReadPixel(anchor, i, j) : kPage;
+        });
+        CaptureWindowArea(framed, &WindowCapture);
+        POINT out{};
+        EXPECT_EQ(FindTemplateInClient(framed, 157, &out, false, false), right == 592) << right;
+        ASSERT_TRUE(FindTemplateById(framed, 157, &out, 0, 0, 600, 500, false, false));
+        EXPECT_EQ(out.x, x0 + 3);
+        EXPECT_EQ(out.y, y0 + 3);
+        ASSERT_TRUE(FindTemplateFuzzyById(framed, 157, &out, 0, 0, 600, 500, false, false, 15));
+        EXPECT_EQ(out.x, x0 + 3);
+        HBITMAP region = nullptr;
+        CaptureRegion(framed, x0 - 2, y0 - 2, x0 + 8, y0 + 8, &region, false);
+        EXPECT_TRUE(MatchTemplateInImage(region, 157, &out));
+        EXPECT_EQ(out.x, 2 + 3);  // image coordinates
+        DeleteObject(region);
+    }
+    DeleteObject(anchor);
+}
+
+TEST_F(WindowCaptureTest, PatchIsLookedForInsideTheResourceBitmap) {
+    HBITMAP anchor = LoadTemplateBitmap(157);
+    HBITMAP patch = nullptr;
+    CropBitmap(anchor, 2, 1, 4, 5, &patch);
+    POINT out{};
+    ASSERT_TRUE(FindPatchInTemplate(157, patch, &out));
+    EXPECT_EQ(out.x, 2 + 1);
+    EXPECT_EQ(out.y, 1 + 2);
+    HBITMAP foreign = MakeSolidBitmap(3, 5, RGB(1, 2, 3));
+    EXPECT_FALSE(FindPatchInTemplate(157, foreign, &out));
+    DeleteObject(foreign);
+    DeleteObject(patch);
+    DeleteObject(anchor);
 }
 
 TEST_F(WindowCaptureTest, UnknownTemplateIdFindsNothingAndLeaksNothing) {
