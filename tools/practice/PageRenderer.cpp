@@ -7,6 +7,7 @@
 #include "tools/practice/Layout.h"
 #include "tools/practice/Pictures.h"
 #include "tools/practice/Questions.h"
+#include "tools/practice/WhiteDigits.h"
 #include "tools/resgen/ImageFiles.h"
 
 namespace practice {
@@ -232,15 +233,23 @@ void DrawGameOver(Painter& p, const View& v) {
             p.Centred(195, layout::kWinMarkerCentre);
             p.Fill(layout::kWinColourBox, C::WinColour);
         }
-        // The token number again, white on black.
+        // The token number again, white on black, in this game's style of white digits; two blank columns
+        // between digits keep every glyph apart for the glyph reader.
         p.Fill(layout::kTokenText, C::Black);
         const std::string digits = std::to_string(v.tokens);
         int x = layout::kTokenText.l + 4;
         for (char ch : digits) {
-            const int d = ch - '0';
-            p.Recoloured(TokenFont.ids[d], x, layout::kTokenText.b - 4 - TokenFont.heights[d] + 1,
-                         Colour{255, 255, 255});
-            x += TokenFont.advance;
+            const WhiteDigitGlyph& g = WhiteDigitFor(ch - '0', v.tokenTextStyle);
+            const int top = layout::kTokenText.b - 4 - g.rows + 1;
+            const int width = static_cast<int>(std::string(g.pixels[0]).size());
+            for (int y = 0; y < g.rows; ++y) {
+                for (int gx = 0; gx < width; ++gx) {
+                    if (g.pixels[y][gx] == '#') {
+                        p.Rect(x + gx, top + y, x + gx, top + y, Colour{255, 255, 255});
+                    }
+                }
+            }
+            x += width + 2;
         }
     }
 }

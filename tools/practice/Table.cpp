@@ -5,6 +5,7 @@
 
 #include "tools/practice/Opponent.h"
 #include "tools/practice/Questions.h"
+#include "tools/practice/WhiteDigits.h"
 
 namespace practice {
 
@@ -594,6 +595,7 @@ View Table::CurrentView() const {
     v.gameOver = phase_ == Phase::Result || phase_ == Phase::PlayAgain;
     v.win = won_;
     v.tokens = tokens_;
+    v.tokenTextStyle = gameIndex_ % kWhiteDigitStyles;
 
     v.popups = popups_;
     v.anchorTemplate = anchorTemplate_;

@@ -50,6 +50,7 @@ struct View {
     bool gameOver = false;  // the win marker and the white token number show
     bool win = false;
     int tokens = 0;
+    int tokenTextStyle = 0;  // which white digits show the token number again (see WhiteDigits.h)
 
     std::array<PopupForm, kPopupKinds> popups{};
     int anchorTemplate = 998;  // the picture of the anchor panel: 998, 997 or 996
