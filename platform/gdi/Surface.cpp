@@ -5,6 +5,50 @@
 
 namespace {
 
+const size_t kPooledMinimum = 64 * 1024;
+const size_t kPooledBlocks = 8;
+
+struct FreeBlock {
+    uint8_t* block;
+    size_t bytes;
+};
+
+std::vector<FreeBlock>& FreeBlocks() {
+    static std::vector<FreeBlock>* blocks = new std::vector<FreeBlock>();  // outlives every Surface
+    return *blocks;
+}
+
+}  // namespace
+
+uint8_t* PixelAllocator::allocate(size_t bytes) {
+    if (bytes >= kPooledMinimum) {
+        auto& blocks = FreeBlocks();
+        for (size_t i = 0; i < blocks.size(); ++i) {
+            if (blocks[i].bytes == bytes) {
+                uint8_t* block = blocks[i].block;
+                blocks.erase(blocks.begin() + long(i));
+                return block;
+            }
+        }
+    }
+    return static_cast<uint8_t*>(::operator new(bytes));
+}
+
+void PixelAllocator::deallocate(uint8_t* block, size_t bytes) {
+    auto& blocks = FreeBlocks();
+    if (bytes >= kPooledMinimum) {
+        if (blocks.size() == kPooledBlocks) {
+            ::operator delete(blocks.front().block);
+            blocks.erase(blocks.begin());
+        }
+        blocks.push_back(FreeBlock{block, bytes});
+        return;
+    }
+    ::operator delete(block);
+}
+
+namespace {
+
 int StrideFor(int width, int bpp) {
     return ((width * bpp + 31) / 32) * 4;
 }

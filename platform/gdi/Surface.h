@@ -3,10 +3,26 @@
 // COLORREF (0x00BBGGRR); 1-bit pixels through a two-entry palette (black and white unless set).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
+
+// Large pixel blocks are kept for reuse when freed: a screen pass makes and drops captures of the
+// same size again and again, and fresh memory for each costs a page fault per 4 KB.
+struct PixelAllocator {
+    using value_type = uint8_t;
+    template <typename U>
+    struct rebind {
+        using other = PixelAllocator;
+    };
+    PixelAllocator() = default;
+    uint8_t* allocate(size_t bytes);
+    void deallocate(uint8_t* block, size_t bytes);
+    bool operator==(const PixelAllocator&) const { return true; }
+    bool operator!=(const PixelAllocator&) const { return false; }
+};
 
 class Surface {
 public:
@@ -53,7 +69,7 @@ private:
     int bpp_ = 32;
     int stride_ = 0;
     bool bottomUp_ = false;
-    std::vector<uint8_t> bits_;
+    std::vector<uint8_t, PixelAllocator> bits_;
     RGBQUAD palette_[2] = {{0, 0, 0, 0}, {255, 255, 255, 0}};
 };
 
