@@ -216,6 +216,17 @@ TEST_F(WindowCaptureTest, PatchIsLookedForInsideTheResourceBitmap) {
     DeleteObject(anchor);
 }
 
+TEST_F(WindowCaptureTest, ReadsBeforeAnyCaptureFindNothing) {
+    ASSERT_EQ(WindowCapture, nullptr);
+    HBITMAP motif = MakeTestBitmap(4, 3, Motif);
+    POINT out{-3, -3};
+    EXPECT_FALSE(FindTemplateInWindow(game_, motif, &out, 0, 0, 50, 50, false, false));
+    EXPECT_FALSE(FindTemplateFuzzyInWindow(game_, motif, &out, 0, 0, 50, 50, false, false, 15));
+    EXPECT_EQ(CountColourInRegion(game_, Motif(0, 0), 0, 0, 50, 50, 0), 0);
+    EXPECT_EQ(out.x, -3);
+    DeleteObject(motif);
+}
+
 TEST_F(WindowCaptureTest, UnknownTemplateIdFindsNothingAndLeaksNothing) {
     CaptureWindowArea(game_, &WindowCapture);
     POINT out{-3, -3};
