@@ -3,6 +3,7 @@
 // the time, and the nodes per second (a node is one call of SearchMyMove or SearchOpponentMove).
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -77,25 +78,37 @@ std::vector<Position> Positions() {
     };
 }
 
-// Sets the process-wide knowledge and the engine's fields as ChooseMove would for this screen.
-void Prepare(Engine& engine, const Position& p) {
+// What a search reads besides its screen: the opponent's pool and the engine's fields, as ChooseMove
+// would leave them for this position.
+struct Knowledge {
+    std::array<std::string, 28> pool;
+    int32_t opponentTiles, myTiles, unseenCount, myScore;
+};
+
+Knowledge Learn(const Position& p) {
+    Engine engine;
     ResetUnseenTiles();
-    ResetOpponentKnowledge();
-    SpinnerEnd = 0;
     for (int32_t code = 0; code < 36; code += 2) {
         MarkTileSeen(p.screen[code], p.screen[code + 1]);
     }
     for (const char* tile : p.onBoard) {
         MarkTileSeen(tile[0], tile[1]);
     }
-    engine.opponentTiles = p.opponentTiles;
-    engine.myScore = p.myScore;
-    engine.unseenCount = Engine::CountUnseen();
-    engine.myTiles = 0;
-    for (int32_t code = 0; code < 36; code += 2) {
-        engine.myTiles += p.screen[code] != '.';
-    }
     engine.RebuildOpponentPool(p.screen);
+    int32_t myTiles = 0;
+    for (int32_t code = 0; code < 36; code += 2) {
+        myTiles += p.screen[code] != '.';
+    }
+    return {OpponentPool, p.opponentTiles, myTiles, Engine::CountUnseen(), p.myScore};
+}
+
+// Cheap next to a search: 28 short strings and four numbers.
+void Restore(Engine& engine, const Knowledge& k) {
+    OpponentPool = k.pool;
+    engine.opponentTiles = k.opponentTiles;
+    engine.myTiles = k.myTiles;
+    engine.unseenCount = k.unseenCount;
+    engine.myScore = k.myScore;
 }
 
 void Report(benchmark::State& state, uint64_t nodes) {
@@ -103,44 +116,35 @@ void Report(benchmark::State& state, uint64_t nodes) {
     state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 
-// The search changes no knowledge, so one preparation serves every iteration.
-void SearchOne(benchmark::State& state, const Position& p) {
+void Search(benchmark::State& state, const std::vector<const Position*>& positions) {
+    std::vector<Knowledge> knowledge;
+    for (const Position* p : positions) {
+        knowledge.push_back(Learn(*p));
+    }
     Engine engine;
-    Prepare(engine, p);
     const uint64_t before = SearchNodeCount;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(engine.FindBestMove(p.screen));
-    }
-    Report(state, SearchNodeCount - before);
-}
-
-void SearchAll(benchmark::State& state, const std::vector<Position>& positions) {
-    Engine engine;
-    uint64_t nodes = 0;
-    for (auto _ : state) {
-        for (const Position& p : positions) {
-            state.PauseTiming();
-            Prepare(engine, p);
-            const uint64_t before = SearchNodeCount;
-            state.ResumeTiming();
-            benchmark::DoNotOptimize(engine.FindBestMove(p.screen));
-            nodes += SearchNodeCount - before;
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            Restore(engine, knowledge[i]);
+            benchmark::DoNotOptimize(engine.FindBestMove(positions[i]->screen));
         }
     }
-    Report(state, nodes);
+    Report(state, SearchNodeCount - before);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     static const std::vector<Position> positions = Positions();
+    std::vector<const Position*> all;
     for (const Position& p : positions) {
+        all.push_back(&p);
         benchmark::RegisterBenchmark(p.name, [&p](benchmark::State& state) {
-            SearchOne(state, p);
+            Search(state, {&p});
         })->Unit(benchmark::kMillisecond);
     }
-    benchmark::RegisterBenchmark("all_positions", [](benchmark::State& state) {
-        SearchAll(state, positions);
+    benchmark::RegisterBenchmark("all_positions", [all](benchmark::State& state) {
+        Search(state, all);
     })->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -63,35 +63,42 @@ inline void ApplyMove(char t1, char t2, int32_t j, EndsState& e) {
     }
 }
 
-// The legality rules above for one tile against all four ends at once, as a mask (bit j: end j), for the
-// search's inner loops. Only for filled slots (neither character '.').
+// The legality rules above for one tile against all four ends at once, for the search's inner loops.
+// The answer holds bit 8j+7 when the tile fits end j; only for filled slots (neither character '.').
 class EndFits {
 public:
-    explicit EndFits(const EndsState& e) {
-        for (int32_t j = 0; j < 4; ++j) {
-            pipBytes_ |= PipBit(pip_table::PlainPip(e[j])) << (8 * j);
-            if (!pip_table::IsDoubleChar(e[j]) && e[4 + j] == 'Y') {
-                doubleBytes_ |= 0xFFu << (8 * j);
-            }
-        }
-    }
+    static constexpr uint32_t kAllEnds = 0x80808080u;
+
+    EndFits() : pipBytes_(0), doubleBytes_(0) {}  // no end open: nothing fits
+    explicit EndFits(const EndsState& e) : pipBytes_(PipBytes(e)), doubleBytes_(DoubleBytes(e)) {}
 
     uint32_t Ends(char t1, char t2) const {
-        uint32_t hits = ((PipBit(t1) | PipBit(t2)) * 0x01010101u) & pipBytes_;
+        uint32_t hits = ((pip_table::PipBit(t1) | pip_table::PipBit(t2)) * 0x01010101u) & pipBytes_;
         if (t1 == t2) {
             hits &= doubleBytes_;
         }
         // Each byte is below 0x80, so adding 0x7F sets its top bit exactly when it is not zero.
-        const uint32_t top = (hits + 0x7F7F7F7Fu) & 0x80808080u;
-        return ((top >> 7) | (top >> 14) | (top >> 21) | (top >> 28)) & 0xFu;
+        return (hits + 0x7F7F7F7Fu) & kAllEnds;
     }
 
-private:
-    // '0'..'6' as one bit each; every other character matches nothing.
-    static uint32_t PipBit(char c) { return c >= '0' && c <= '6' ? 1u << (c - '0') : 0u; }
+    // The lowest end of an answer; clear it with ends &= ends - 1.
+    static int32_t FirstEnd(uint32_t ends) { return __builtin_ctz(ends) >> 3; }
 
-    uint32_t pipBytes_ = 0;     // byte j: the bit of the pip end j shows
-    uint32_t doubleBytes_ = 0;  // byte j: all ones when a double may be laid on end j
+private:
+    static uint32_t PipBytes(const EndsState& e) {
+        return pip_table::PlainPipBit(e[0]) | pip_table::PlainPipBit(e[1]) << 8 |
+               pip_table::PlainPipBit(e[2]) << 16 | pip_table::PlainPipBit(e[3]) << 24;
+    }
+    static uint32_t DoubleFits(char end, char countFlag) {
+        return countFlag == 'Y' && !pip_table::IsDoubleChar(end) ? 0xFFu : 0u;
+    }
+    static uint32_t DoubleBytes(const EndsState& e) {
+        return DoubleFits(e[0], e[4]) | DoubleFits(e[1], e[5]) << 8 | DoubleFits(e[2], e[6]) << 16 |
+               DoubleFits(e[3], e[7]) << 24;
+    }
+
+    const uint32_t pipBytes_;     // byte j: the bit of the pip end j shows
+    const uint32_t doubleBytes_;  // byte j: all ones when a double may be laid on end j
 };
 
 inline int32_t Count(const EndsState& e, bool halve) {
@@ -103,47 +110,5 @@ inline int32_t Count(const EndsState& e, bool halve) {
     }
     return halve ? sum / 2 : sum;
 }
-
-// The board count after one legal move on a board that is not empty, without laying the tile: the
-// count of the ends as they stand, less the covered end when it counted, plus the tile's outer half,
-// plus the spinner's arms when the move opens them. Agrees with ApplyMove followed by Count for every
-// move that CanPlayTile allows there.
-class CountAfterMove {
-public:
-    explicit CountAfterMove(const EndsState& e) {
-        before_ = 0;
-        for (int32_t j = 0; j < 4; ++j) {
-            pip_[j] = pip_table::PlainPip(e[j]);
-            covered_[j] = e[4 + j] == 'Y' ? pip_table::EndValue(e[j]) : 0;
-            before_ += covered_[j];
-            arms_[j] = 0;
-        }
-        // Covering the spinner's second side opens its arms (see ApplyMove).
-        if (IsLineOnly(e)) {
-            const bool spinnerRight =
-                e[8] == '2' || (pip_table::IsDoubleChar(e[2]) && !pip_table::IsDoubleChar(e[0]));
-            const int32_t side = spinnerRight ? 2 : 0;
-            if (pip_table::IsDoubleChar(e[side]) && e[0] != e[2]) {
-                const int32_t arm = pip_table::EndValue(pip_[side]);
-                arms_[side] = (e[5] == 'Y' ? arm : 0) + (e[7] == 'Y' ? arm : 0);  // the arms were '.'
-            }
-        }
-    }
-
-    int32_t Count(char t1, char t2, int32_t j) const {
-        const int32_t base = before_ - covered_[j];
-        if (t1 == t2) {
-            return base + pip_table::EndValue(pip_table::DoublePip(t1));  // crosswise, arms stay closed
-        }
-        const char outer = t1 == pip_[j] ? t2 : t1;
-        return base + pip_table::EndValue(outer) + arms_[j];
-    }
-
-private:
-    int32_t before_;
-    char pip_[4];
-    int32_t covered_[4];
-    int32_t arms_[4];
-};
 
 }  // namespace ends_rules

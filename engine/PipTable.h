@@ -12,6 +12,8 @@ struct Tables {
     std::array<char, 256> plainPip{};
     std::array<char, 256> doublePip{};
     std::array<bool, 256> isDouble{};
+    std::array<uint8_t, 256> pipBit{};       // '0'..'6' as one bit each, for matching many ends at once
+    std::array<uint8_t, 256> plainPipBit{};  // the bit of the pip an end character shows
 };
 
 constexpr Tables Build() {
@@ -21,6 +23,8 @@ constexpr Tables Build() {
         t.plainPip[c] = '.';
         t.doublePip[c] = '.';
         t.isDouble[c] = false;
+        t.pipBit[c] = 0;
+        t.plainPipBit[c] = 0;
     }
     for (int pip = 0; pip <= 6; ++pip) {
         const int plain = '0' + pip;
@@ -32,6 +36,9 @@ constexpr Tables Build() {
         t.doublePip[plain] = static_cast<char>(letter);
         t.doublePip[letter] = static_cast<char>(letter);
         t.isDouble[letter] = true;
+        t.pipBit[plain] = static_cast<uint8_t>(1u << pip);
+        t.plainPipBit[plain] = static_cast<uint8_t>(1u << pip);
+        t.plainPipBit[letter] = static_cast<uint8_t>(1u << pip);
     }
     return t;
 }
@@ -46,6 +53,12 @@ inline char PlainPip(char c) {
 }
 inline char DoublePip(char c) {
     return kTables.doublePip[static_cast<unsigned char>(c)];
+}
+inline uint32_t PipBit(char c) {
+    return kTables.pipBit[static_cast<unsigned char>(c)];
+}
+inline uint32_t PlainPipBit(char c) {
+    return kTables.plainPipBit[static_cast<unsigned char>(c)];
 }
 inline bool IsDoubleChar(char c) {
     return kTables.isDouble[static_cast<unsigned char>(c)];

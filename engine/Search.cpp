@@ -10,6 +10,7 @@
 #include "engine/EndsRules.h"
 #include "engine/Engine.h"
 #include "engine/FilledSlots.h"
+#include "engine/LastPly.h"
 #include "engine/TableEntry.h"
 
 int32_t MySearchDepth = 0;
@@ -41,30 +42,6 @@ int32_t CountFilled(const std::array<char, N>& tiles) {
 // What my move scores in the search: a count of exactly 5 is nothing under "No score for fives".
 bool MyMoveScores(int32_t points, bool noFives) {
     return Scores(points) && !(points == 5 && noFives);
-}
-
-// The last ply calls no further node, so its moves need only the count they make, computed from the
-// ends directly instead of laying each tile and taking it back. Below the root an equal value changes
-// nothing, so only the best value is kept.
-int32_t LastPlyValue(const HandTiles& hand, const EndsState& ends, uint32_t filled, int32_t goingOutValue,
-                     bool noFives, bool& legalSeen) {
-    const ends_rules::EndFits fits(ends);
-    const ends_rules::CountAfterMove counts(ends);
-    int32_t best = kLowest;
-    for (uint32_t slots = filled; slots != 0; slots &= slots - 1) {
-        const int32_t i = 2 * __builtin_ctz(slots);
-        const char t1 = hand[i];
-        const char t2 = hand[i + 1];
-        for (uint32_t legal = fits.Ends(t1, t2); legal != 0; legal &= legal - 1) {
-            const int32_t pts = counts.Count(t1, t2, __builtin_ctz(legal));
-            const int32_t v = goingOutValue + (MyMoveScores(pts, noFives) ? pts : 0);
-            if (v > best) {
-                best = v;
-            }
-            legalSeen = true;
-        }
-    }
-    return best;
 }
 
 // Equal pips on a blocked game keep the node's starting value.
@@ -115,8 +92,6 @@ MovePair Engine::SearchMyMove(HandTiles hand, EndsState ends, PoolTiles pool, st
 
     const bool emptyBoard = ends_rules::IsEmptyBoard(ends);
     const bool noFives = NoFives;
-    const uint32_t filled = filled_slots::Mask(hand);
-    const int32_t tilesLeftAfterMove = filled_slots::Count(filled) - 1;
     // Going out: a bonus from the real counts of both hands, whatever the depth.
     const int32_t goingOutValue = myTiles <= opponentTiles ? 6 * (opponentTiles - myTiles + 1) + 7 : 0;
     int32_t bestValue = kLowest;
@@ -125,22 +100,23 @@ MovePair Engine::SearchMyMove(HandTiles hand, EndsState ends, PoolTiles pool, st
     bool legalSeen = false;
     BestPointsMove bestPoints;
 
-    const ends_rules::EndFits fits(ends);
     const bool lastPly = depth >= kLastPlyDepth && !emptyBoard;
+    uint32_t filled = 0;
     if (lastPly) {
-        bestValue =
-            LastPlyValue(hand, ends, filled, tilesLeftAfterMove == 0 ? goingOutValue : 0, noFives, legalSeen);
+        bestValue = LastPlyValue(hand, ends, goingOutValue, noFives, legalSeen);
+    } else {
+        filled = filled_slots::Mask(hand);
     }
-    for (uint32_t slots = lastPly ? 0 : filled; slots != 0; slots &= slots - 1) {
+    const int32_t tilesLeftAfterMove = filled_slots::Count(filled) - 1;
+    const ends_rules::EndFits fits = lastPly ? ends_rules::EndFits() : ends_rules::EndFits(ends);
+    for (uint32_t slots = filled; slots != 0; slots &= slots - 1) {
         const int32_t i = 2 * __builtin_ctz(slots);
         const char t1 = hand[i];
         const char t2 = hand[i + 1];
         // On an empty board every tile may be led, on any end.
-        const uint32_t legalEnds = emptyBoard ? 0xFu : fits.Ends(t1, t2);
-        for (int32_t j = 0; j < 4; ++j) {
-            if ((legalEnds >> j & 1u) == 0) {
-                continue;
-            }
+        const uint32_t legalEnds = emptyBoard ? ends_rules::EndFits::kAllEnds : fits.Ends(t1, t2);
+        for (uint32_t legal = legalEnds; legal != 0; legal &= legal - 1) {
+            const int32_t j = ends_rules::EndFits::FirstEnd(legal);
             legalSeen = true;
             const bool halve = emptyBoard && t1 == t2;
             ends_rules::ApplyMove(t1, t2, j, ends);
@@ -244,11 +220,8 @@ MovePair Engine::SearchOpponentMove(HandTiles hand, EndsState ends, PoolTiles po
         const int32_t k = 2 * __builtin_ctz(slots);
         const char t1 = pool[k];
         const char t2 = pool[k + 1];
-        const uint32_t legalEnds = fits.Ends(t1, t2);
-        for (int32_t j = 0; j < 4; ++j) {
-            if ((legalEnds >> j & 1u) == 0) {
-                continue;
-            }
+        for (uint32_t legal = fits.Ends(t1, t2); legal != 0; legal &= legal - 1) {
+            const int32_t j = ends_rules::EndFits::FirstEnd(legal);
             legalSeen = true;
             ends_rules::ApplyMove(t1, t2, j, ends);
             const int32_t pts = ends_rules::Count(ends, false);

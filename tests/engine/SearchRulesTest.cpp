@@ -1,12 +1,14 @@
 // The search's shortcuts against the rules they stand for: every answer must be the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
 #include "engine/EndsRules.h"
 #include "engine/Engine.h"
 #include "engine/FilledSlots.h"
+#include "engine/LastPly.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ TEST(SearchRulesTest, EndFitsAgreesWithCanPlayTile) {
                     if (t1 == '.' || t2 == '.') {
                         continue;  // only filled slots are asked
                     }
-                    const uint32_t expected = ends_rules::CanPlayTile(t1, t2, e[0], flag) ? 0xFu : 0u;
+                    const uint32_t expected =
+                        ends_rules::CanPlayTile(t1, t2, e[0], flag) ? ends_rules::EndFits::kAllEnds : 0u;
                     ASSERT_EQ(fits.Ends(t1, t2), expected) << end << " " << t1 << t2 << flag;
                 }
             }
@@ -41,17 +44,20 @@ TEST(SearchRulesTest, EndFitsTellsTheEndsApart) {
     const std::string text = "5d3.YYWY0";
     std::copy(text.begin(), text.end(), e.begin());
     const ends_rules::EndFits fits(e);
-    EXPECT_EQ(fits.Ends('5', '3'), 0b0111u);  // the top 'd' shows a 3 as well
-    EXPECT_EQ(fits.Ends('3', '1'), 0b0110u);
-    EXPECT_EQ(fits.Ends('3', '3'), 0b0000u);  // crosswise double at the top, right end not counting
-    EXPECT_EQ(fits.Ends('5', '5'), 0b0001u);
+    EXPECT_EQ(fits.Ends('5', '3'), 0x00808080u);  // the top 'd' shows a 3 as well
+    EXPECT_EQ(fits.Ends('3', '1'), 0x00808000u);
+    EXPECT_EQ(fits.Ends('3', '3'), 0u);  // crosswise double at the top, right end not counting
+    EXPECT_EQ(fits.Ends('5', '5'), 0x00000080u);
+    EXPECT_EQ(ends_rules::EndFits::FirstEnd(0x00808000u), 1);
 }
 
-TEST(SearchRulesTest, CountAfterMoveAgreesWithApplyAndCount) {
+// The last ply against every legal move laid and counted one by one.
+TEST(SearchRulesTest, LastPlyAgreesWithLayingEachMove) {
     std::mt19937 rng(7);
     const std::string ends = "0123456abcdefg....x";
     const std::string flags = "YYYW.";
     const std::string marks = "02.";
+    const std::string tiles = "0123456000123456bd.x";
     auto pick = [&](const std::string& from) {
         return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
     };
@@ -68,20 +74,40 @@ TEST(SearchRulesTest, CountAfterMoveAgreesWithApplyAndCount) {
         if (ends_rules::IsEmptyBoard(e)) {
             continue;
         }
-        const ends_rules::CountAfterMove counts(e);
-        for (const char t1 : kChars) {
-            for (const char t2 : kChars) {
-                for (int32_t j = 0; j < 4; ++j) {
-                    if (t1 == '.' || t2 == '.' || !ends_rules::CanPlayTile(t1, t2, e[j], e[4 + j])) {
-                        continue;
-                    }
-                    EndsState after = e;
-                    ends_rules::ApplyMove(t1, t2, j, after);
-                    ASSERT_EQ(counts.Count(t1, t2, j), ends_rules::Count(after, false))
-                        << std::string(e.data(), 9) << " " << t1 << t2 << " on " << j;
+        HandTiles hand;
+        hand.fill('.');
+        const int slots = 1 + round % 6;
+        for (int k = 0; k < slots; ++k) {
+            const int slot = (k * 7 + round) % 18;
+            hand[2 * slot] = pick(tiles);
+            hand[2 * slot + 1] = pick(tiles);
+        }
+        const bool noFives = round % 3 == 0;
+        const int32_t goingOut = round % 4 == 0 ? 25 : 0;
+
+        const int32_t tileCount = Engine::CountTiles(std::string_view(hand.data(), hand.size()));
+        int32_t expected = -1000;
+        bool expectedLegal = false;
+        for (int32_t i = 0; i < 36; i += 2) {
+            if (hand[i] == '.' || hand[i + 1] == '.') {
+                continue;
+            }
+            for (int32_t j = 0; j < 4; ++j) {
+                if (!ends_rules::CanPlayTile(hand[i], hand[i + 1], e[j], e[4 + j])) {
+                    continue;
                 }
+                EndsState after = e;
+                ends_rules::ApplyMove(hand[i], hand[i + 1], j, after);
+                const int32_t pts = ends_rules::Count(after, false);
+                const bool scores = pts > 0 && pts % 5 == 0 && !(pts == 5 && noFives);
+                expected = std::max(expected, (tileCount == 1 ? goingOut : 0) + (scores ? pts : 0));
+                expectedLegal = true;
             }
         }
+        bool legal = false;
+        ASSERT_EQ(LastPlyValue(hand, e, goingOut, noFives, legal), expected)
+            << std::string(e.data(), 9) << " " << std::string(hand.data(), 36);
+        ASSERT_EQ(legal, expectedLegal);
     }
 }
 

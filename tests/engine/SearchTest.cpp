@@ -246,8 +246,22 @@ protected:
 TEST_F(SearchAgreementTest, FastSearchMatchesThePlainOne) {
     std::mt19937 rng(20261212);
     ReferenceSearch reference(engine);
-    for (int round = 0; round < 400; ++round) {
-        const std::string s = RandomPosition(rng);
+    for (int round = 0; round < 600; ++round) {
+        std::string s = RandomPosition(rng);
+        if (round % 3 == 0) {
+            // A damaged scan: odd characters in the hand, the ends and the opponent's pool.
+            const std::string odd = std::string("abcdefgx7/") + '\0';
+            for (int n = 0; n < 3; ++n) {
+                const int pos = std::uniform_int_distribution<int>(0, 47)(rng);
+                if (pos < 36 || pos >= 44) {
+                    s[pos] = odd[std::uniform_int_distribution<size_t>(0, odd.size() - 1)(rng)];
+                }
+                std::string& entry = OpponentPool[std::uniform_int_distribution<int>(0, 27)(rng)];
+                if (entry != "..") {
+                    entry[1] = odd[std::uniform_int_distribution<size_t>(0, odd.size() - 1)(rng)];
+                }
+            }
+        }
         const uint64_t before = SearchNodeCount;
         const MovePair fast = engine.FindBestMove(s);
         const uint64_t nodes = SearchNodeCount - before;

@@ -1,0 +1,107 @@
+#include "engine/LastPly.h"
+
+#include <cstring>
+
+#include "engine/EndsRules.h"
+#include "engine/FilledSlots.h"
+
+namespace {
+
+// What the last ply needs of a hand. Every node of the last ply under one opponent node holds the same
+// hand, so the summary of the last hand seen is kept and reused while the hand is unchanged.
+struct HandSummary {
+    bool valid = false;
+    HandTiles hand{};
+    int32_t tiles = 0;
+    uint16_t outers[7] = {};  // bit v: a plain tile holds pip p and another half worth v (0..12)
+    uint32_t doubles = 0;     // bit p: the double p-p is held
+};
+
+const HandSummary& Summarise(const HandTiles& hand) {
+    static HandSummary last;
+    if (last.valid && std::memcmp(last.hand.data(), hand.data(), hand.size()) == 0) {
+        return last;
+    }
+    last = HandSummary();
+    last.valid = true;
+    last.hand = hand;
+    const uint32_t filled = filled_slots::Mask(hand);
+    last.tiles = filled_slots::Count(filled);
+    for (uint32_t slots = filled; slots != 0; slots &= slots - 1) {
+        const int32_t i = 2 * __builtin_ctz(slots);
+        const char t1 = hand[i];
+        const char t2 = hand[i + 1];
+        const uint32_t bit1 = pip_table::PipBit(t1);
+        const uint32_t bit2 = pip_table::PipBit(t2);
+        if (t1 == t2) {
+            last.doubles |= bit1;  // a double only ever goes crosswise on an end of its pip
+            continue;
+        }
+        // A plain tile fits any end showing one of its pips and leaves its other half there.
+        if (bit1 != 0) {
+            last.outers[__builtin_ctz(bit1)] |= static_cast<uint16_t>(1u << pip_table::EndValue(t2));
+        }
+        if (bit2 != 0) {
+            last.outers[__builtin_ctz(bit2)] |= static_cast<uint16_t>(1u << pip_table::EndValue(t1));
+        }
+    }
+    return last;
+}
+
+// Covering the spinner's second side opens its two arms showing its pip (see ApplyMove); they count
+// only where the arms' flags already say so. Answers the end that would open them, or -1.
+int32_t SpinnerSide(const EndsState& e) {
+    if (!ends_rules::IsLineOnly(e)) {
+        return -1;
+    }
+    const bool right = e[8] == '2' || (pip_table::IsDoubleChar(e[2]) && !pip_table::IsDoubleChar(e[0]));
+    const int32_t side = right ? 2 : 0;
+    return pip_table::IsDoubleChar(e[side]) && e[0] != e[2] ? side : -1;
+}
+
+int32_t ArmsValue(const EndsState& e, int32_t side) {
+    const int32_t arm = pip_table::EndValue(pip_table::PlainPip(e[side]));
+    return (e[5] == 'Y' ? arm : 0) + (e[7] == 'Y' ? arm : 0);  // the arms of a line-only board were '.'
+}
+
+}  // namespace
+
+int32_t LastPlyValue(const HandTiles& hand, const EndsState& e, int32_t goingOutValue, bool noFives,
+                     bool& legalSeen) {
+    const HandSummary& summary = Summarise(hand);
+    const int32_t out = summary.tiles == 1 ? goingOutValue : 0;
+    int32_t covered[4];
+    int32_t before = 0;
+    for (int32_t j = 0; j < 4; ++j) {
+        covered[j] = pip_table::EndValue(e[j]) & -static_cast<int32_t>(e[4 + j] == 'Y');
+        before += covered[j];
+    }
+    const int32_t spinnerSide = SpinnerSide(e);
+    const int32_t armsValue = spinnerSide >= 0 ? ArmsValue(e, spinnerSide) : 0;
+    int32_t best = -1000;
+    auto consider = [&](int32_t points) {
+        const bool scores = points > 0 && points % 5 == 0 && !(points == 5 && noFives);
+        const int32_t v = out + (scores ? points : 0);
+        best = v > best ? v : best;
+        legalSeen = true;
+    };
+    for (int32_t j = 0; j < 4; ++j) {
+        const uint32_t pipBit = pip_table::PlainPipBit(e[j]);
+        if (pipBit == 0) {
+            continue;  // closed: nothing fits
+        }
+        const int32_t pip = __builtin_ctz(pipBit);
+        const int32_t base = before - covered[j];
+        const uint32_t outers = summary.outers[pip];
+        if (outers != 0) {
+            const int32_t arms = j == spinnerSide ? armsValue : 0;
+            for (uint32_t values = outers; values != 0; values &= values - 1) {
+                consider(base + __builtin_ctz(values) + arms);
+            }
+        }
+        if ((summary.doubles & pipBit) != 0 && e[4 + j] == 'Y' && !pip_table::IsDoubleChar(e[j])) {
+            consider(base + 2 * pip);
+        }
+    }
+    return best;
+}
