@@ -16,7 +16,9 @@ Offset Centre(const Box& b) {
     return Offset{b.l + b.Width() / 2, b.t + b.Height() / 2};
 }
 
-Gesture Answer(const View& v, PopupKind kind, int answer) {
+}  // namespace
+
+Gesture AnswerGesture(const View& v, PopupKind kind, int answer) {
     switch (v.Popup(kind)) {
         case PopupForm::Window:
             return Gesture{Gesture::WindowAnswer, {0, 0}, {0, 0}, kind, answer};
@@ -27,6 +29,10 @@ Gesture Answer(const View& v, PopupKind kind, int answer) {
     }
 }
 
+namespace {
+Gesture Answer(const View& v, PopupKind kind, int answer) {
+    return AnswerGesture(v, kind, answer);
+}
 }  // namespace
 
 std::vector<Gesture> NextGestures(const Table& table) {

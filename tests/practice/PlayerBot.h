@@ -20,6 +20,9 @@ struct Gesture {
 // The gestures of the next action (one, or a click and then a drag), or none when there is nothing to do.
 std::vector<Gesture> NextGestures(const Table& table);
 
+// The gesture that answers a question in the form it is shown (answer 0 the first, 1 the second).
+Gesture AnswerGesture(const View& view, PopupKind kind, int answer);
+
 // Performs the gestures directly on the table (mouse down and up at the points).
 void Perform(Table& table, const std::vector<Gesture>& gestures);
 
