@@ -26,6 +26,8 @@ const Colour kCloseButton{196, 70, 60};
 const Colour kControlFace{96, 156, 236};
 const Colour kPopupBorder{120, 112, 96};
 const Colour kAnswerGreen{84, 170, 96};
+const Colour kTileBack{132, 48, 42};
+const Colour kTileBackDot{176, 96, 84};
 
 // Pip cells of a half tile (left, top offsets from the half's first cell), and which hold a pip.
 constexpr int kHandCellLeft[7] = {-17, -12, -7, -12, -17, -12, -7};
@@ -160,6 +162,12 @@ void DrawCounts(Painter& p, const View& v) {
     if (!v.countsShown) {
         return;
     }
+    // The opponent's tiles, face down.
+    for (int i = 0; i < v.opponentCount && i < 21; ++i) {
+        const int l = -470 + 13 * i;
+        p.Rect(l, -300, l + 9, -284, kTileBack);
+        p.Rect(l + 3, -294, l + 6, -290, kTileBackDot);
+    }
     const Box row = v.countRowDown ? layout::kOpponentCountLower : layout::kOpponentCountUpper;
     p.Rect(-400, row.t - 6, -206, row.b + 6, C::SidePanel);
     if (v.countRowDown) {
@@ -182,8 +190,8 @@ void DrawEndsPanel(Painter& p, const View& v) {
         if (v.boardEmpty) {
             p.At(254, layout::kBoardPatchTopLeft.dx, layout::kBoardPatchTopLeft.dy);
         } else {
-            // Something lies on the board: its middle shows a tile, never the plain felt.
-            DrawTile(p, Offset{-84, -267}, MakeTile(6, 6), false);
+            // Something lies on the board: its middle shows the last tile played, never the plain felt.
+            DrawTile(p, Offset{-84, -267}, v.lastPlayed.IsValid() ? v.lastPlayed : MakeTile(0, 0), false);
         }
         for (int end = 0; end < kEndCount; ++end) {
             DrawEnd(p, end, v.ends[end]);

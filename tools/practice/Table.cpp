@@ -584,6 +584,9 @@ View Table::CurrentView() const {
         }
     }
     v.boardEmpty = !inHand || board.IsEmpty();
+    if (!v.boardEmpty) {
+        v.lastPlayed = board.Tiles().back();
+    }
     v.turn = playerTurn;
 
     const bool quiet = !Paused();

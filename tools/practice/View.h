@@ -39,6 +39,7 @@ struct View {
     bool endsPanelShown = true;
     std::array<BoardEnd, kEndCount> ends{};
     bool boardEmpty = true;  // nothing played: the plain board picture shows while the panel does
+    Tile lastPlayed;         // shown in the middle of the ends panel once something is played
 
     bool turn = false;
     bool button49 = false;  // start the game
