@@ -40,3 +40,5 @@ void DebugLog(const char* format, ...) {
     fprintf(log, "%s\n", Buffer);
     fclose(log);
 }
+
+void ResetDebugLog() { FirstCall = true; }

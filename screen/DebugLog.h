@@ -3,3 +3,6 @@
 
 // printf-style; one line per call. A log that cannot be opened is skipped silently.
 void DebugLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// Makes the next line start a new file again, as at the start of a run (tests run many "runs" in one).
+void ResetDebugLog();

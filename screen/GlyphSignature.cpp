@@ -7,6 +7,30 @@
 
 namespace {
 
+constexpr int32_t kSectionEnd = 2000;
+constexpr int32_t kPerfectScore = 100;
+
+// The section's minimum score and the range [first, end) of its records; false when the table lacks it.
+bool FindSection(const int32_t* table, int32_t size, int32_t sectionId, int32_t* minScore, int32_t* first,
+                 int32_t* end) {
+    for (int32_t i = 0; i + 2 < size; ++i) {
+        if (table[i] != sectionId) {
+            continue;
+        }
+        *minScore = table[i + 1];
+        *first = i + 3;
+        *end = size;
+        for (int32_t j = i + 1; j < size; ++j) {
+            if (table[j] == kSectionEnd) {
+                *end = j;
+                break;
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
 // One run stream, read a row at a time: a row's runs alternate background and ink, background first,
 // and end with 0; the stream ends at any negative value (or at `end`).
 struct RunCursor {
@@ -125,4 +149,31 @@ int32_t GlyphScore(const std::vector<int32_t>& glyph, const int32_t* table, int3
         return 0;
     }
     return static_cast<int32_t>(static_cast<double>(overlap) / static_cast<double>(larger) * 100.0);
+}
+
+char RecognizeSignature(const std::vector<int32_t>& glyph, const int32_t* table, int32_t size,
+                        int32_t sectionId, bool learn) {
+    int32_t minScore = 0;
+    int32_t record = 0;
+    int32_t end = 0;
+    if (!FindSection(table, size, sectionId, &minScore, &record, &end)) {
+        return '.';
+    }
+    if (learn) {
+        minScore = kPerfectScore;
+    }
+    int32_t best = 0;
+    char ch = '.';
+    while (record < end) {
+        int32_t next = end;
+        int32_t score = GlyphScore(glyph, table, record, end, &next);
+        // A record cut off by the section's end has no character and is never taken.
+        bool closed = next > record && table[next - 1] < 0;
+        if (closed && score >= minScore && score > best) {
+            best = score;
+            ch = GlyphRecordChar(table[next - 1]);
+        }
+        record = next;
+    }
+    return ch;
 }

@@ -16,3 +16,8 @@ char GlyphRecordChar(int32_t code);
 // index just after the record's closing value.
 int32_t GlyphScore(const std::vector<int32_t>& glyph, const int32_t* table, int32_t record, int32_t end,
                    int32_t* next);
+// The character of the best record of section `sectionId` in `table` (`size` entries) whose score reaches
+// the section's minimum (100 when learning) and beats every earlier one; '.' when none does or the table
+// lacks the section. Reads nothing outside the table.
+char RecognizeSignature(const std::vector<int32_t>& glyph, const int32_t* table, int32_t size,
+                        int32_t sectionId, bool learn);

@@ -1,6 +1,7 @@
 #include "screen/NumberReading.h"
 
 #include "screen/GameScreen.h"
+#include "screen/GlyphRunTable.h"
 #include "screen/image/ColourSearch.h"
 #include "screen/image/CxImage.h"
 #include "screen/image/PixelRows.h"
@@ -141,4 +142,13 @@ std::pair<int32_t, int32_t> GameScreen::ReadCounts(char countRow) {
 
 int32_t GameScreen::ReadMyScore() {
     return IsPlayAreaFound() ? ReadScoreNumber() : 0;
+}
+
+int32_t GameScreen::ReadTokensByText() {
+    textRecog.SetSource(gameWindow, anchorX, anchorY, kTokenGlyphSection);
+    const int32_t ax = anchorX;
+    const int32_t ay = anchorY;
+    std::string text = textRecog.ReadText(RECT{ax + 64, ay - 50, ax + 165, ay - 29}, RGB(255, 255, 255),
+                                          kBlack, false, 25, 1, true);
+    return TextRecog::DigitsToInt(text);
 }

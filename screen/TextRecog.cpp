@@ -20,33 +20,11 @@ namespace {
 std::vector<uint32_t> SavedGlyphHashes;
 int32_t SavedGlyphCount = 0;
 
-constexpr int32_t kPerfectScore = 100;
-
 bool ColumnHasInk(const CxImage& image, int32_t x, int32_t rows, COLORREF ink) {
     for (int32_t y = 0; y < rows; ++y) {
         if (QuadWithin(VisualPixel(image, x, y), ink, 0)) {
             return true;
         }
-    }
-    return false;
-}
-
-// The section's minimum score and the range [first, end) of its records; false when the table lacks it.
-bool FindSection(int32_t sectionId, int32_t* minScore, int32_t* first, int32_t* end) {
-    for (int32_t i = 0; i + 2 < kGlyphRunTableSize; ++i) {
-        if (GlyphRunTable[i] != sectionId) {
-            continue;
-        }
-        *minScore = GlyphRunTable[i + 1];
-        *first = i + 3;
-        *end = kGlyphRunTableSize;
-        for (int32_t j = i + 1; j < kGlyphRunTableSize; ++j) {
-            if (GlyphRunTable[j] == kGlyphSectionEnd) {
-                *end = j;
-                break;
-            }
-        }
-        return true;
     }
     return false;
 }
@@ -104,28 +82,8 @@ int32_t TextRecog::FindBlankColumn(HBITMAP mask, int32_t l, int32_t t, int32_t r
 }
 
 char TextRecog::RecognizeGlyph(HBITMAP glyph, COLORREF, COLORREF background, int32_t, bool learn) {
-    std::vector<int32_t> signature = GlyphSignature(glyph, background);
-    int32_t minScore = 0;
-    int32_t record = 0;
-    int32_t end = 0;
-    if (!FindSection(sectionId, &minScore, &record, &end)) {
-        return '.';
-    }
-    if (learn) {
-        minScore = kPerfectScore;
-    }
-    int32_t best = 0;
-    char ch = '.';
-    while (record < end) {
-        int32_t next = end;
-        int32_t score = GlyphScore(signature, GlyphRunTable, record, end, &next);
-        if (score >= minScore && score > best && GlyphRunTable[next - 1] < 0) {
-            best = score;
-            ch = GlyphRecordChar(GlyphRunTable[next - 1]);
-        }
-        record = next;
-    }
-    return ch;
+    return RecognizeSignature(GlyphSignature(glyph, background), GlyphRunTable, kGlyphRunTableSize, sectionId,
+                              learn);
 }
 
 void TextRecog::LearnGlyph(HBITMAP glyph, COLORREF, COLORREF background, int32_t, const std::string& prefix) {

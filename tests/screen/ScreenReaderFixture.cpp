@@ -1,5 +1,6 @@
 #include "ScreenReaderFixture.h"
 
+#include "screen/DebugLog.h"
 #include "screen/PlayAreaLocator.h"
 #include "tests/support/ProcessReset.h"
 
