@@ -2,10 +2,16 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/sim/SimDesktop.h"
+#include "platform/user/Focus.h"
+#include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowModel.h"
+#include "platform/user/WindowState.h"
 
 void ResetPlatform() {
+    focus::Reset();
+    ownwindows::Reset();
+    menus::Reset();
     windows::Reset();
     queue::Reset();
     InstallBackend(std::make_unique<sim::SimDesktop>());

@@ -20,10 +20,16 @@
 //    queue); Inject() carries out one SendInput record (the simulated desktop delivers it to the window
 //    under the pointer itself, a real one hands it to the input-synthesis extension); the pointer and
 //    key state are the backend's.
+//  - waiting: WaitForMessages() is how a modal loop with nothing to do passes time (the simulated
+//    desktop steps its clock to the next timer, a real display waits for input).
+//  - desktop services: the notification-area (tray) icons, sounds and opening addresses or files. The
+//    defaults serve a Linux desktop without a tray (sounds and addresses go to child processes); the
+//    simulated desktop records each request instead.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/WinTypes.h"
 #include "platform/user/Input.h"
@@ -36,6 +42,15 @@ struct WindowPosRequest {
     HWND insertAfter;
     int x, y, cx, cy;
     UINT flags;
+};
+
+// One icon in the notification area, as the program described it.
+struct TrayIconRecord {
+    HWND window;
+    UINT id;
+    UINT callbackMessage;
+    HICON icon;
+    std::string tip;
 };
 
 class Backend {
@@ -64,6 +79,16 @@ public:
     virtual POINT CursorPos() = 0;
     virtual void SetCursorPos(POINT point) = 0;
     virtual bool IsKeyDown(int virtualKey) = 0;
+
+    virtual void WaitForMessages(uint32_t milliseconds) { Sleep(milliseconds); }
+
+    // False when there is no notification area to show the icon in.
+    virtual bool AddTrayIcon(const TrayIconRecord&) { return false; }
+    virtual bool DeleteTrayIcon(HWND, UINT) { return false; }
+    // Starts playing a WAV file without waiting for it; false when it can't be started.
+    virtual bool PlaySoundFile(const std::string& path);
+    // Opens an address or a file with the desktop's handler for it.
+    virtual bool OpenDocument(const std::string& target);
 };
 
 // The backend in use; a simulated desktop unless another was installed.

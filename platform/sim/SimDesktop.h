@@ -129,6 +129,19 @@ public:
     POINT CursorPos() override { return cursor_; }
     void SetCursorPos(POINT point) override;
     bool IsKeyDown(int virtualKey) override;
+    void WaitForMessages(uint32_t milliseconds) override;
+
+    // Desktop services: what the program asked for, in order.
+    bool AddTrayIcon(const TrayIconRecord& icon) override;
+    bool DeleteTrayIcon(HWND window, UINT id) override;
+    bool PlaySoundFile(const std::string& path) override;
+    bool OpenDocument(const std::string& target) override;
+    const std::vector<TrayIconRecord>& TrayIcons() const { return trayIcons_; }
+    const std::vector<std::string>& PlayedSounds() const { return playedSounds_; }
+    const std::vector<std::string>& OpenedDocuments() const { return openedDocuments_; }
+    // The user acts on a tray icon: its window gets the callback message with the icon id and the
+    // mouse message (WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, ...). False when no such icon is shown.
+    bool ClickTrayIcon(HWND window, UINT id, UINT mouseMessage);
 
 private:
     struct Foreign {
@@ -150,6 +163,9 @@ private:
     bool keys_[256] = {};
     HWND capture_ = nullptr;
     std::vector<Foreign> foreign_;
+    std::vector<TrayIconRecord> trayIcons_;
+    std::vector<std::string> playedSounds_;
+    std::vector<std::string> openedDocuments_;
 };
 
 // The current backend as a simulated desktop (installs a fresh one when another backend is in use).

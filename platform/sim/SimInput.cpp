@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "platform/sim/SimDesktop.h"
+#include "platform/user/Focus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
+#include "platform/user/NonClient.h"
 #include "platform/user/WindowModel.h"
 
 namespace sim {
@@ -116,6 +118,10 @@ void SimDesktop::Press(int physicalButton, bool down) {
 }
 
 void SimDesktop::Deliver(HWND window, MouseAction action, MouseButton button) {
+    // A window of ours that took the capture gets the mouse wherever the pointer is.
+    if (HWND captured = GetCapture()) {
+        window = captured;
+    }
     Window* record = windows::Find(window);
     if (!record) {
         return;
@@ -139,9 +145,7 @@ void SimDesktop::Deliver(HWND window, MouseAction action, MouseButton button) {
                                                         : MK_MBUTTON;
         }
     }
-    POINT origin = windows::ClientOrigin(window);
-    queue::Post(MSG{window, MessageFor(action, button), keys,
-                    MAKELPARAM(cursor_.x - origin.x, cursor_.y - origin.y), DWORD(now_), cursor_});
+    nonclient::PostMouseMessage(window, MessageFor(action, button), keys, cursor_, DWORD(now_));
 }
 
 void SimDesktop::InjectKey(const KEYBDINPUT& key) {

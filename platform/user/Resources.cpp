@@ -3,6 +3,7 @@
 
 #include "platform/gdi/BmpDecode.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/user/Cursors.h"
 #include "res/EmbeddedResources.h"
 
 namespace {
@@ -47,7 +48,10 @@ HBITMAP LoadBitmapA(HINSTANCE, LPCSTR name) {
     return FromResource(name, false);
 }
 
-HANDLE LoadImageA(HINSTANCE, LPCSTR name, UINT type, int, int, UINT flags) {
+HANDLE LoadImageA(HINSTANCE, LPCSTR name, UINT type, int cx, int cy, UINT flags) {
+    if (type == IMAGE_ICON && !(flags & LR_LOADFROMFILE)) {
+        return LoadIconImage(name, cx, cy, flags);
+    }
     if (type != IMAGE_BITMAP || (flags & LR_LOADFROMFILE)) {
         return nullptr;
     }

@@ -17,5 +17,5 @@
 // A bitmap in the screen's format (32 bits per pixel), owned by the caller; null for an unknown id.
 HBITMAP LoadBitmapA(HINSTANCE instance, LPCSTR name);
 // IMAGE_BITMAP by id: as LoadBitmapA, or a DIB section in the resource's own format with
-// LR_CREATEDIBSECTION. Other image types answer null here.
+// LR_CREATEDIBSECTION. IMAGE_ICON by id: the icon image nearest the asked size (see Cursors.h).
 HANDLE LoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int cx, int cy, UINT flags);

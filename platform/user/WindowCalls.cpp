@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/backend/Backend.h"
+#include "platform/user/OwnWindowEvents.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
 
@@ -217,7 +218,9 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
     if (IsForeign(record)) {
         return CurrentBackend().SetForeignWindowPos(request) ? TRUE : FALSE;
     }
+    RECT before = record->rect;
     windows::ApplyWindowPos(request);
+    ownevents::Moved(window, before, flags);
     CurrentBackend().OwnWindowChanged(window);
     return TRUE;
 }
@@ -232,7 +235,9 @@ BOOL ShowWindow(HWND window, int command) {
     if (IsForeign(record)) {
         CurrentBackend().ShowForeignWindow(window, command);
     } else {
+        bool wasMinimized = (record->style & WS_MINIMIZE) != 0;
         windows::ApplyShow(window, command);
+        ownevents::Shown(window, wasVisible, wasMinimized);
         CurrentBackend().OwnWindowChanged(window);
     }
     return wasVisible;

@@ -1,0 +1,188 @@
+// The update area of each of our windows and WM_PAINT. Windows keep their pictures, so only what the
+// program invalidates is painted again; a parent repainting an area makes its children there repaint
+// after it, as they share its picture.
+#include "platform/user/Painting.h"
+
+#include <algorithm>
+
+#include "platform/backend/Backend.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/Painter.h"
+#include "platform/user/Messages.h"
+#include "platform/user/NonClient.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowModel.h"
+#include "platform/user/WindowState.h"
+
+namespace {
+
+bool IsEmpty(const RECT& r) {
+    return r.left >= r.right || r.top >= r.bottom;
+}
+
+RECT Union(const RECT& a, const RECT& b) {
+    if (IsEmpty(a)) {
+        return b;
+    }
+    if (IsEmpty(b)) {
+        return a;
+    }
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+RECT ClientArea(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    return client;
+}
+
+void Invalidate(HWND window, const RECT& area, bool erase);
+
+// Children of `window` lying under `area` (window's client coordinates) need painting too.
+void InvalidateChildren(HWND window, const RECT& area, bool erase) {
+    Window* record = windows::Find(window);
+    for (HWND child : record->children) {
+        Window* childRecord = windows::Find(child);
+        if (!(childRecord->style & WS_VISIBLE)) {
+            continue;
+        }
+        RECT overlap = IntersectRects(area, childRecord->rect);
+        if (IsEmpty(overlap)) {
+            continue;
+        }
+        POINT origin = windows::ClientOrigin(child), parentOrigin = windows::ClientOrigin(window);
+        int dx = parentOrigin.x - origin.x, dy = parentOrigin.y - origin.y;
+        Invalidate(child, RECT{overlap.left + dx, overlap.top + dy, overlap.right + dx, overlap.bottom + dy},
+                   erase);
+    }
+}
+
+void Invalidate(HWND window, const RECT& area, bool erase) {
+    Window* record = windows::Find(window);
+    OwnWindow* own = ownwindows::Find(window);
+    if (!record || !own) {
+        return;
+    }
+    RECT clipped = IntersectRects(area, ClientArea(window));
+    if (IsEmpty(clipped)) {
+        return;
+    }
+    own->update = Union(own->update, clipped);
+    own->erase = own->erase || erase;
+    record->paintPending = true;
+    InvalidateChildren(window, clipped, erase);
+}
+
+}  // namespace
+
+BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase) {
+    if (!window) {
+        for (HWND top : std::vector<HWND>(windows::ZOrder())) {
+            InvalidateRect(top, nullptr, erase);
+        }
+        return TRUE;
+    }
+    if (!ownwindows::Find(window)) {
+        return FALSE;
+    }
+    Invalidate(window, rect ? *rect : ClientArea(window), erase != FALSE);
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND window, const RECT*) {
+    Window* record = windows::Find(window);
+    OwnWindow* own = ownwindows::Find(window);
+    if (!record || !own) {
+        return FALSE;
+    }
+    own->update = RECT{0, 0, 0, 0};
+    own->erase = false;
+    record->paintPending = false;
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL) {
+    OwnWindow* own = ownwindows::Find(window);
+    if (!own) {
+        return FALSE;
+    }
+    if (rect) {
+        *rect = own->update;
+    }
+    return IsEmpty(own->update) ? FALSE : TRUE;
+}
+
+HDC BeginPaint(HWND window, LPPAINTSTRUCT paint) {
+    Window* record = windows::Find(window);
+    OwnWindow* own = ownwindows::Find(window);
+    if (!record || !own || !paint) {
+        return nullptr;
+    }
+    if (!record->parent) {
+        nonclient::Paint(window);
+    }
+    RECT update = IsEmpty(own->update) ? RECT{0, 0, 0, 0} : own->update;
+    bool erase = own->erase;
+    own->update = RECT{0, 0, 0, 0};
+    own->erase = false;
+    record->paintPending = false;
+    HDC dc = GetDC(window);
+    if (GdiDC* gdi = GdiFindDC(dc)) {
+        // Painting stays inside the client area (a child's DC is clipped to the child already).
+        RECT client = ClientArea(window);
+        gdi->clip = gdi->clipped ? IntersectRects(gdi->clip, client) : client;
+        gdi->clipped = true;
+    }
+    *paint = PAINTSTRUCT();
+    paint->hdc = dc;
+    paint->rcPaint = update;
+    paint->fErase = erase ? !SendMessageA(window, WM_ERASEBKGND, WPARAM(dc), 0) : FALSE;
+    // What this paint covers hides the children there: they paint again after it.
+    InvalidateChildren(window, update, true);
+    return dc;
+}
+
+BOOL EndPaint(HWND window, const PAINTSTRUCT* paint) {
+    if (!paint) {
+        return FALSE;
+    }
+    ReleaseDC(window, paint->hdc);
+    HWND top = windows::TopLevelOf(window);
+    CurrentBackend().PresentOwnWindow(top);
+    return TRUE;
+}
+
+namespace {
+
+void PaintPendingTree(HWND window) {
+    Window* record = windows::Find(window);
+    if (!record) {
+        return;
+    }
+    if (record->paintPending) {
+        SendMessageA(window, WM_PAINT, 0, 0);
+        if (Window* still = windows::Find(window)) {
+            still->paintPending = false;
+        }
+    }
+    record = windows::Find(window);
+    if (!record) {
+        return;
+    }
+    // Bottom sibling first, so the ones above it paint over it.
+    std::vector<HWND> children = record->children;
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        PaintPendingTree(*it);
+    }
+}
+
+}  // namespace
+
+BOOL UpdateWindow(HWND window) {
+    if (!windows::Find(window)) {
+        return FALSE;
+    }
+    PaintPendingTree(window);
+    return TRUE;
+}
