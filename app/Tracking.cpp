@@ -1,0 +1,114 @@
+#include "app/Tracking.h"
+
+#include <cstdio>
+
+#include "app/DisplayTables.h"
+#include "engine/Engine.h"
+#include "screen/GameScreen.h"
+#include "screen/PlayAreaLocator.h"
+
+int32_t GamesPlayed = 0;
+int32_t GamesWon = 0;
+int32_t TokensWon = 0;
+bool InGame = true;
+
+namespace {
+
+constexpr size_t kHandEnd = 36;
+constexpr size_t kResultPanelFlag = 51;
+constexpr size_t kPlayAgainFlag = 52;
+constexpr size_t kNewHandFlag = 63;
+constexpr int kDealtHandTiles = 7;
+
+// The scan's character at `position`, '.' past its end: a short string shows nothing.
+char At(const std::string& s, size_t position) {
+    return position < s.size() ? s[position] : '.';
+}
+
+bool ShowsGameEnd(const std::string& s) {
+    return At(s, kResultPanelFlag) == 'X' || At(s, kPlayAgainFlag) == 'X';
+}
+
+// The panel's token number, or the white token text when the panel gives none; never negative, since
+// the counters only ever grow.
+int32_t TokensOfGame(GameScreen& screen) {
+    int32_t tokens = screen.ReadTokensWon();
+    if (tokens == 0) {
+        tokens = screen.ReadTokensByText();
+    }
+    return tokens < 0 ? 0 : tokens;
+}
+
+std::string Counter(const char* format, int32_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, static_cast<int>(value));
+    return text;
+}
+
+}  // namespace
+
+bool CountGameEnd(const std::string& s, GameScreen& screen) {
+    if (!ShowsGameEnd(s)) {
+        // The end flags gone while the game is in front: the next game is under way.
+        if (!InGame && screen.IsGameForeground()) {
+            InGame = true;
+        }
+        return false;
+    }
+    if (!InGame) {
+        return false;
+    }
+    InGame = false;
+    // A game seen with its anchor in the window's left third adds its win and tokens, not a game.
+    if (!AnchorInLeftThird) {
+        ++GamesPlayed;
+    }
+    if (screen.IsWin()) {
+        ++GamesWon;
+    }
+    TokensWon += TokensOfGame(screen);
+    return true;
+}
+
+bool IsNewHand(const std::string& s) {
+    if (At(s, kNewHandFlag) != 'X') {
+        return false;
+    }
+    int tiles = 0;
+    for (size_t i = 0; i < kHandEnd; i += 2) {
+        if (At(s, i) != '.') {
+            ++tiles;
+        }
+    }
+    return tiles == kDealtHandTiles;
+}
+
+void ResetTrackingTables() {
+    ResetUnseenTiles();
+    ResetOpponentKnowledge();
+    ResetHintList();
+    ResetTileMarks();
+}
+
+void MarkScreenTilesSeen(const std::string& s) {
+    for (size_t field = 36; field <= 40; field += 2) {
+        MarkTileSeen(At(s, field), At(s, field + 1));
+    }
+    for (size_t i = 0; i < kHandEnd; i += 2) {
+        if (At(s, i) != '.') {
+            MarkTileSeen(At(s, i), At(s, i + 1));
+        }
+    }
+}
+
+std::string GamesText() {
+    return Counter("Games: %d", GamesPlayed);
+}
+
+std::string WinsText() {
+    return Counter("Wins: %d", GamesWon);
+}
+
+std::string TokensText() {
+    return Counter("Tokens: %d", TokensWon);
+}
