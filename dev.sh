@@ -10,6 +10,7 @@ PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-liberation zlib1g-dev
+  libx11-dev libxext-dev libxtst-dev xvfb openbox trayer
 )
 
 jobs=$(nproc 2>/dev/null || echo 2)
