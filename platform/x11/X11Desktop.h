@@ -1,0 +1,89 @@
+// The backend of a real X display. The desktop's client windows are mirrored into the window model as
+// foreign top-level windows (class, title, frame, state, stacking, the active one), refreshed when the
+// server reports a change; the screen is read from the root window; input is synthesised with XTEST;
+// the program's own top-level windows become X windows that show their pictures.
+//
+//     if (!x11::InstallX11Desktop(nullptr)) { ... no display ... }
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/x11/XCapture.h"
+#include "platform/x11/XEvents.h"
+#include "platform/x11/XInput.h"
+#include "platform/x11/XOwnWindows.h"
+#include "platform/x11/XServer.h"
+
+namespace x11 {
+
+struct ClientWindow;
+
+class X11Desktop : public Backend {
+public:
+    X11Desktop();
+    ~X11Desktop() override;
+
+    // Null for the DISPLAY environment variable; false when the display can't be reached.
+    bool Open(const char* displayName);
+    XServer& Server() { return server_; }
+    XCapture& Capture() { return capture_; }
+
+    // The X window of one of our top-level windows or of a mirrored client (0 when none).
+    XId XWindowOf(HWND window) const;
+    // Waits until the X connection has something to read or `milliseconds` passed, without spinning.
+    void WaitForInput(uint32_t milliseconds);
+
+    uint64_t Now() override;
+    void Sleep(uint32_t milliseconds) override;
+
+    SIZE ScreenSize() override;
+    POINT Dpi() override;
+    bool ButtonsSwapped() override;
+    void ReadScreen(int x, int y, Surface& into) override;
+
+    void RefreshForeignWindows() override;
+    bool SetForeignWindowPos(const WindowPosRequest& request) override;
+    bool ShowForeignWindow(HWND window, int command) override;
+    bool ActivateForeignWindow(HWND window) override;
+
+    void OwnWindowChanged(HWND window) override;
+    void PresentOwnWindow(HWND window) override;
+
+    void CollectInput() override;
+    void Inject(const INPUT& input) override;
+    POINT CursorPos() override;
+    void SetCursorPos(POINT point) override;
+    bool IsKeyDown(int virtualKey) override;
+
+private:
+    void ReadEvents();
+    void Mirror(const ClientWindow& client);
+    void DropGoneClients(const std::vector<XId>& seen);
+    void Restack(const std::vector<XId>& bottomFirst);
+    HWND HandleOf(XId window) const;
+    void InjectMouse(const MOUSEINPUT& mouse);
+    // Waits (pumping the connection) until `done` holds or the limit passes; the window manager acts
+    // on requests in its own time, and the calls that ask it report the result.
+    bool AwaitChange(const std::function<bool()>& done);
+    void HandleOwnNote(const XNote& note);
+    void NoteConfigured(HWND window, const XNote& note);
+    void NotePointer(HWND window, const XNote& note);
+
+    XServer server_;
+    XCapture capture_;
+    XInput input_;
+    XOwnWindows own_;
+    std::map<XId, HWND> foreign_;
+    bool dirty_ = true;
+    HWND pointerCapture_ = nullptr;
+    int heldButtons_ = 0;  // MK_ flags
+};
+
+// Opens the display and makes it the backend in use; false (the backend unchanged) without one.
+bool InstallX11Desktop(const char* displayName);
+
+}  // namespace x11

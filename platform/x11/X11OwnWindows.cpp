@@ -1,0 +1,200 @@
+// The program's own windows on the X display: the model says what they are, the X windows follow;
+// what the user does to them (the frame's boxes, the pointer, the keys) comes back as messages.
+#include <algorithm>
+
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Messages.h"
+#include "platform/user/User.h"
+#include "platform/user/WindowModel.h"
+#include "platform/x11/X11Desktop.h"
+
+namespace x11 {
+namespace {
+
+uintptr_t KeyOf(HWND window) {
+    return reinterpret_cast<uintptr_t>(window);
+}
+
+// A window without a caption is a pop-up: its picture is all there is, and no frame goes round it.
+bool IsPopup(const Window& record) {
+    return (record.style & WS_CAPTION) != WS_CAPTION;
+}
+
+OwnWindowSpec SpecOf(const Window& record) {
+    OwnWindowSpec spec;
+    spec.popup = IsPopup(record);
+    spec.visible = (record.style & WS_VISIBLE) != 0;
+    spec.minimized = (record.style & WS_MINIMIZE) != 0;
+    spec.topmost = (record.exStyle & WS_EX_TOPMOST) != 0;
+    spec.minimizeBox = (record.style & WS_MINIMIZEBOX) != 0;
+    spec.closeBox = (record.style & WS_SYSMENU) != 0;
+    spec.resizable = (record.style & WS_THICKFRAME) != 0;
+    spec.title = record.text;
+    RECT area = record.rect;
+    if (!spec.popup) {
+        area = RECT{area.left + record.clientInset.left, area.top + record.clientInset.top,
+                    area.right - record.clientInset.right, area.bottom - record.clientInset.bottom};
+    }
+    spec.x = area.left;
+    spec.y = area.top;
+    spec.width = std::max<int>(area.right - area.left, 1);
+    spec.height = std::max<int>(area.bottom - area.top, 1);
+    return spec;
+}
+
+void InvalidateTree(HWND window) {
+    Window* record = windows::Find(window);
+    if (!record) {
+        return;
+    }
+    record->paintPending = true;
+    for (HWND child : record->children) {
+        InvalidateTree(child);
+    }
+}
+
+UINT ButtonMessage(int button, bool down) {
+    switch (button) {
+        case 1:
+            return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        case 3:
+            return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        default:
+            return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+    }
+}
+
+}  // namespace
+
+// X windows whose model window has gone are destroyed with the next change.
+void X11Desktop::OwnWindowChanged(HWND window) {
+    std::vector<uintptr_t> gone;
+    for (auto& entry : own_.All()) {
+        if (!windows::Find(reinterpret_cast<HWND>(entry.first))) {
+            gone.push_back(entry.first);
+        }
+    }
+    for (uintptr_t key : gone) {
+        own_.Destroy(key);
+    }
+    HWND top = windows::TopLevelOf(window);
+    Window* record = windows::Find(top);
+    if (!record || record->owner != WindowOwner::Ours) {
+        return;
+    }
+    bool fresh = !own_.WindowOf(KeyOf(top));
+    own_.Update(KeyOf(top), SpecOf(*record));
+    if (fresh) {
+        PresentOwnWindow(top);
+    }
+    dirty_ = true;
+}
+
+void X11Desktop::PresentOwnWindow(HWND window) {
+    HWND top = windows::TopLevelOf(window);
+    Window* record = windows::Find(top);
+    if (!record || record->owner != WindowOwner::Ours || !own_.WindowOf(KeyOf(top))) {
+        return;
+    }
+    bool popup = IsPopup(*record);
+    own_.Present(KeyOf(top), record->picture, popup ? 0 : record->clientInset.left,
+                 popup ? 0 : record->clientInset.top);
+}
+
+void X11Desktop::HandleOwnNote(const XNote& note) {
+    HWND window = reinterpret_cast<HWND>(own_.KeyOf(note.window));
+    Window* record = windows::Find(window);
+    if (!record) {
+        return;
+    }
+    Backend& backend = *this;
+    POINT cursor = CursorPos();
+    switch (note.kind) {
+        case XNote::Kind::CloseAsked:
+            queue::Post(MSG{window, WM_CLOSE, 0, 0, DWORD(backend.Now()), cursor});
+            break;
+        case XNote::Kind::Iconified:
+            if (!(record->style & WS_MINIMIZE)) {
+                queue::Post(MSG{window, WM_SYSCOMMAND, SC_MINIMIZE, 0, DWORD(backend.Now()), cursor});
+            }
+            break;
+        case XNote::Kind::Exposed:
+            PresentOwnWindow(window);
+            break;
+        case XNote::Kind::Configured:
+            NoteConfigured(window, note);
+            break;
+        case XNote::Kind::Pointer:
+            NotePointer(window, note);
+            break;
+        case XNote::Kind::Key: {
+            HWND target =
+                windows::IsSelfOrDescendant(windows::Foreground(), window) ? windows::Foreground() : window;
+            LPARAM flags = note.down ? 1 : LPARAM(0xC0000001u);
+            queue::Post(MSG{target, UINT(note.down ? WM_KEYDOWN : WM_KEYUP), WPARAM(note.virtualKey), flags,
+                            DWORD(backend.Now()), cursor});
+            break;
+        }
+        default:
+            dirty_ = true;
+            break;
+    }
+}
+
+// The manager placed the window (and framed it): the model takes the real rectangle, and the frame's
+// real widths as the client inset, so GetWindowRect and the client area answer what the screen shows.
+void X11Desktop::NoteConfigured(HWND window, const XNote& note) {
+    Window* record = windows::Find(window);
+    if (!record) {
+        return;
+    }
+    own_.NoteGeometry(note.window, note.rootX, note.rootY, note.width, note.height);
+    if (IsPopup(*record)) {
+        windows::SetRect(window,
+                         RECT{note.rootX, note.rootY, note.rootX + note.width, note.rootY + note.height},
+                         RGB(255, 255, 255));
+        return;
+    }
+    RECT inset = record->clientInset;
+    std::vector<long> extents =
+        server_.Longs(note.window, server_.Atom(AtomName::NetFrameExtents), 6 /*CARDINAL*/);
+    if (extents.size() == 4) {
+        inset = RECT{LONG(extents[0]), LONG(extents[2]), LONG(extents[1]), LONG(extents[3])};
+    }
+    bool insetChanged = inset.left != record->clientInset.left || inset.top != record->clientInset.top ||
+                        inset.right != record->clientInset.right ||
+                        inset.bottom != record->clientInset.bottom;
+    record->clientInset = inset;
+    windows::SetRect(window,
+                     RECT{note.rootX - inset.left, note.rootY - inset.top,
+                          note.rootX + note.width + inset.right, note.rootY + note.height + inset.bottom},
+                     RGB(255, 255, 255));
+    if (insetChanged) {
+        InvalidateTree(window);
+    }
+    dirty_ = true;
+}
+
+// While a button is held the window that got the press keeps the pointer (the server grabs it for
+// that X window; the model's child that got the press gets the messages), as on any desktop.
+void X11Desktop::NotePointer(HWND window, const XNote& note) {
+    POINT point = {note.rootX, note.rootY};
+    HWND target = pointerCapture_;
+    if (!windows::Find(target)) {
+        target = windows::WindowAt(point);
+        if (windows::TopLevelOf(target) != window) {
+            target = window;
+        }
+    }
+    if (note.button) {
+        int bit = note.button == 1 ? MK_LBUTTON : note.button == 3 ? MK_RBUTTON : MK_MBUTTON;
+        heldButtons_ = note.down ? (heldButtons_ | bit) : (heldButtons_ & ~bit);
+        pointerCapture_ = heldButtons_ ? target : nullptr;
+    }
+    UINT message = note.button ? ButtonMessage(note.button, note.down) : WM_MOUSEMOVE;
+    POINT origin = windows::ClientOrigin(target);
+    queue::Post(MSG{target, message, WPARAM(heldButtons_), MAKELPARAM(point.x - origin.x, point.y - origin.y),
+                    DWORD(Now()), point});
+}
+
+}  // namespace x11

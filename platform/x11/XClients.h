@@ -1,0 +1,36 @@
+// The desktop's top-level client windows as the window manager shows them: each client window (the
+// one carrying WM_STATE, inside the manager's frame) with its class, title, frame and state, bottom of
+// the stacking order first.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/x11/XServer.h"
+
+namespace x11 {
+
+struct ClientWindow {
+    XId id = 0;
+    std::string className;  // WM_CLASS's class part, browsers mapped to their usual class names
+    std::string title;
+    // The frame's rectangle on the screen (right and bottom exclusive) and how far the client area
+    // lies inside each of its edges.
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int insetLeft = 0, insetTop = 0, insetRight = 0, insetBottom = 0;
+    bool mapped = false;     // not withdrawn
+    bool minimized = false;  // iconic or hidden by the window manager
+    bool above = false;      // kept above the others
+};
+
+// Every managed client window, bottom first: _NET_CLIENT_LIST_STACKING where the window manager keeps
+// it, else the root's children in stacking order, each searched for the client inside.
+std::vector<XId> StackedClients(XServer& server);
+// Reads one client's class, title, geometry and state; false when it has gone.
+bool ReadClient(XServer& server, XId id, ClientWindow& out);
+// The class name the desktop's programs expect for a WM_CLASS class part.
+std::string MappedClassName(const std::string& wmClass);
+// The frame window (the root's child) that holds a client, or the client itself when unframed.
+XId FrameOf(XServer& server, XId client);
+
+}  // namespace x11

@@ -1,0 +1,279 @@
+#include "platform/x11/XOwnWindows.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/cursorfont.h>
+
+#include <algorithm>
+
+#include "platform/gdi/Surface.h"
+
+namespace x11 {
+namespace {
+
+const long kEventMask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+                        KeyPressMask | KeyReleaseMask | StructureNotifyMask | PropertyChangeMask;
+
+// The Motif hints that window managers read for which boxes a frame gets.
+const long kHintFunctions = 1, kHintDecorations = 2;
+const long kFunctionMove = 4, kFunctionMinimize = 8, kFunctionClose = 32, kFunctionResize = 2;
+const long kDecorBorder = 2, kDecorResize = 4, kDecorTitle = 8, kDecorMenu = 16, kDecorMinimize = 32;
+
+// _NET_WM_STATE actions.
+const long kStateRemove = 0, kStateAdd = 1;
+
+void SetAbove(XServer& server, XId window, bool above, bool mapped) {
+    XId state = server.Atom(AtomName::NetWmState), aboveAtom = server.Atom(AtomName::NetWmStateAbove);
+    if (mapped) {
+        server.SendToRoot(window, AtomName::NetWmState, above ? kStateAdd : kStateRemove, long(aboveAtom), 0,
+                          1);
+        return;
+    }
+    // Before mapping the window manager reads the property itself.
+    if (above) {
+        ::Atom value = aboveAtom;
+        XChangeProperty(server.Raw(), window, state, XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<unsigned char*>(&value), 1);
+    } else {
+        XDeleteProperty(server.Raw(), window, state);
+    }
+}
+
+}  // namespace
+
+XOwnWindows::~XOwnWindows() {
+    if (!server_.IsOpen()) {
+        return;
+    }
+    for (auto& entry : windows_) {
+        XDestroyWindow(server_.Raw(), entry.second);
+    }
+    for (auto& entry : cursors_) {
+        XFreeCursor(server_.Raw(), entry.second);
+    }
+    server_.Flush();
+}
+
+XId XOwnWindows::Create(const OwnWindowSpec& spec) {
+    Display* display = server_.Raw();
+    XSetWindowAttributes attributes = {};
+    attributes.override_redirect = spec.popup ? True : False;
+    attributes.event_mask = kEventMask;
+    attributes.background_pixmap = None;  // no flash of a background before the first picture
+    XId window = XCreateWindow(display, server_.Root(), spec.x, spec.y, unsigned(std::max(spec.width, 1)),
+                               unsigned(std::max(spec.height, 1)), 0, CopyFromParent, InputOutput,
+                               CopyFromParent, CWOverrideRedirect | CWEventMask | CWBackPixmap, &attributes);
+    if (!spec.popup) {
+        ::Atom protocols = server_.Atom(AtomName::WmDeleteWindow);
+        XSetWMProtocols(display, window, &protocols, 1);
+        XClassHint hint = {const_cast<char*>("zembo"), const_cast<char*>("Zembo")};
+        XSetClassHint(display, window, &hint);
+    }
+    return window;
+}
+
+// Title, boxes and size limits of a framed window; the client area is placed where it is asked to be
+// (static gravity), whatever frame the manager puts round it.
+void XOwnWindows::ApplyHints(XId window, const OwnWindowSpec& spec) {
+    Display* display = server_.Raw();
+    XStoreName(display, window, spec.title.c_str());
+    XChangeProperty(display, window, server_.Atom(AtomName::NetWmName), server_.Atom(AtomName::Utf8String), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(spec.title.data()),
+                    int(spec.title.size()));
+    long motif[5] = {kHintFunctions | kHintDecorations, kFunctionMove,
+                     kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
+    if (spec.minimizeBox) {
+        motif[1] |= kFunctionMinimize;
+        motif[2] |= kDecorMinimize;
+    }
+    if (spec.closeBox) {
+        motif[1] |= kFunctionClose;
+    }
+    if (spec.resizable) {
+        motif[1] |= kFunctionResize;
+        motif[2] |= kDecorResize;
+    }
+    ::Atom motifAtom = server_.Atom(AtomName::MotifWmHints);
+    XChangeProperty(display, window, motifAtom, motifAtom, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(motif), 5);
+    XSizeHints* size = XAllocSizeHints();
+    size->flags = PPosition | PSize | PWinGravity;
+    size->x = spec.x;
+    size->y = spec.y;
+    size->width = spec.width;
+    size->height = spec.height;
+    size->win_gravity = StaticGravity;
+    if (!spec.resizable) {
+        size->flags |= PMinSize | PMaxSize;
+        size->min_width = size->max_width = spec.width;
+        size->min_height = size->max_height = spec.height;
+    }
+    XSetWMNormalHints(display, window, size);
+    XFree(size);
+}
+
+void XOwnWindows::ApplyState(XId window, const OwnWindowSpec& was, const OwnWindowSpec& spec, bool fresh) {
+    Display* display = server_.Raw();
+    bool wasShown = !fresh && was.visible;
+    if (fresh || was.topmost != spec.topmost) {
+        if (!spec.popup) {
+            SetAbove(server_, window, spec.topmost, wasShown);
+        }
+    }
+    if (!spec.visible) {
+        if (wasShown) {
+            if (spec.popup) {
+                XUnmapWindow(display, window);
+            } else {
+                XWithdrawWindow(display, window, DefaultScreen(display));
+            }
+        }
+        return;
+    }
+    if (spec.minimized && !spec.popup) {
+        if (!wasShown) {
+            XWMHints* hints = XAllocWMHints();
+            hints->flags = StateHint;
+            hints->initial_state = IconicState;
+            XSetWMHints(display, window, hints);
+            XFree(hints);
+            XMapWindow(display, window);
+        } else if (!was.minimized) {
+            XIconifyWindow(display, window, DefaultScreen(display));
+        }
+        return;
+    }
+    if (!wasShown || was.minimized) {
+        XWMHints* hints = XAllocWMHints();
+        hints->flags = StateHint | InputHint;
+        hints->initial_state = NormalState;
+        hints->input = True;
+        XSetWMHints(display, window, hints);
+        XFree(hints);
+        XMapRaised(display, window);
+    }
+}
+
+XId XOwnWindows::Update(uintptr_t key, const OwnWindowSpec& spec) {
+    Display* display = server_.Raw();
+    auto found = windows_.find(key);
+    bool fresh = found == windows_.end();
+    XId window = fresh ? Create(spec) : found->second;
+    OwnWindowSpec was = fresh ? OwnWindowSpec() : applied_[window];
+    if (fresh) {
+        windows_[key] = window;
+    }
+    if (!spec.popup && (fresh || was.title != spec.title || was.minimizeBox != spec.minimizeBox ||
+                        was.closeBox != spec.closeBox || was.resizable != spec.resizable ||
+                        (!spec.resizable && (was.width != spec.width || was.height != spec.height)))) {
+        ApplyHints(window, spec);
+    }
+    if (!fresh &&
+        (was.x != spec.x || was.y != spec.y || was.width != spec.width || was.height != spec.height)) {
+        XMoveResizeWindow(display, window, spec.x, spec.y, unsigned(std::max(spec.width, 1)),
+                          unsigned(std::max(spec.height, 1)));
+    }
+    if (fresh || was.cursor != spec.cursor) {
+        unsigned long cursor = 0;
+        if (spec.cursor) {
+            auto& cached = cursors_[spec.cursor];
+            cached = cached ? cached : XCreateFontCursor(display, unsigned(spec.cursor));
+            cursor = cached;
+        }
+        XDefineCursor(display, window, cursor);
+    }
+    ApplyState(window, was, spec, fresh);
+    if (spec.popup && spec.visible) {
+        XRaiseWindow(display, window);
+    }
+    applied_[window] = spec;
+    server_.Flush();
+    return window;
+}
+
+// The picture's rows go straight to the server from the surface's own memory (B, G, R, 0 bytes are
+// the 32-bit pixels of a depth-24 true-colour screen on this byte order).
+void XOwnWindows::Present(uintptr_t key, const Surface& picture, int fromX, int fromY) {
+    auto found = windows_.find(key);
+    if (found == windows_.end() || picture.BitsPerPixel() != 32) {
+        return;
+    }
+    const OwnWindowSpec& spec = applied_[found->second];
+    int w = std::min(spec.width, picture.Width() - fromX),
+        h = std::min(spec.height, picture.Height() - fromY);
+    if (w <= 0 || h <= 0 || fromX < 0 || fromY < 0) {
+        return;
+    }
+    Display* display = server_.Raw();
+    int screen = DefaultScreen(display);
+    XImage* image =
+        XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
+                     ZPixmap, 0, nullptr, unsigned(w), unsigned(h), 32, picture.Stride());
+    if (!image) {
+        return;
+    }
+    image->data = const_cast<char*>(reinterpret_cast<const char*>(picture.Row(fromY) + size_t(fromX) * 4));
+    if (picture.BottomUp()) {
+        // Rows run upwards in memory: put them one at a time.
+        for (int row = 0; row < h; ++row) {
+            image->data = const_cast<char*>(
+                reinterpret_cast<const char*>(picture.Row(fromY + row) + size_t(fromX) * 4));
+            image->height = 1;
+            XPutImage(display, found->second, DefaultGC(display, screen), image, 0, 0, 0, row, unsigned(w),
+                      1);
+        }
+    } else {
+        XPutImage(display, found->second, DefaultGC(display, screen), image, 0, 0, 0, 0, unsigned(w),
+                  unsigned(h));
+    }
+    image->data = nullptr;
+    XDestroyImage(image);
+    server_.Flush();
+}
+
+void XOwnWindows::Destroy(uintptr_t key) {
+    auto found = windows_.find(key);
+    if (found == windows_.end()) {
+        return;
+    }
+    XDestroyWindow(server_.Raw(), found->second);
+    applied_.erase(found->second);
+    windows_.erase(found);
+    server_.Flush();
+}
+
+void XOwnWindows::NoteGeometry(XId window, int x, int y, int width, int height) {
+    auto found = applied_.find(window);
+    if (found != applied_.end()) {
+        found->second.x = x;
+        found->second.y = y;
+        found->second.width = width;
+        found->second.height = height;
+    }
+}
+
+XId XOwnWindows::WindowOf(uintptr_t key) const {
+    auto found = windows_.find(key);
+    return found == windows_.end() ? 0 : found->second;
+}
+
+uintptr_t XOwnWindows::KeyOf(XId window) const {
+    for (auto& entry : windows_) {
+        if (entry.second == window) {
+            return entry.first;
+        }
+    }
+    return 0;
+}
+
+const OwnWindowSpec* XOwnWindows::SpecOf(uintptr_t key) const {
+    auto found = windows_.find(key);
+    if (found == windows_.end()) {
+        return nullptr;
+    }
+    auto spec = applied_.find(found->second);
+    return spec == applied_.end() ? nullptr : &spec->second;
+}
+
+}  // namespace x11

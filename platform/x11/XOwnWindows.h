@@ -1,0 +1,64 @@
+// The program's own top-level windows as X windows. A framed window is an ordinary client window
+// showing the client area, with the window manager's frame round it standing in for the caption: the
+// title, a minimize box where the window has one and the close box; a pop-up (menu, drop-down list)
+// is an override-redirect window showing the whole window, which no manager touches. Only what
+// changed since the last update is sent to the server.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/x11/XServer.h"
+
+class Surface;
+
+namespace x11 {
+
+struct OwnWindowSpec {
+    bool popup = false;  // override-redirect, no frame
+    bool visible = false;
+    bool minimized = false;
+    bool topmost = false;
+    bool minimizeBox = false;
+    bool closeBox = false;
+    bool resizable = false;
+    std::string title;
+    // The area the X window covers on the screen: the client area of a framed window, the whole
+    // window of a pop-up.
+    int x = 0, y = 0, width = 1, height = 1;
+    int cursor = 0;  // an X cursor font shape; 0 for the parent's
+};
+
+class XOwnWindows {
+public:
+    explicit XOwnWindows(XServer& server) : server_(server) {}
+    ~XOwnWindows();
+    XOwnWindows(const XOwnWindows&) = delete;
+    XOwnWindows& operator=(const XOwnWindows&) = delete;
+
+    // Creates the X window for `key` on first use, then brings it in line with `spec`.
+    XId Update(uintptr_t key, const OwnWindowSpec& spec);
+    // Shows the w x h area of `picture` at (fromX, fromY) in the window.
+    void Present(uintptr_t key, const Surface& picture, int fromX, int fromY);
+    void Destroy(uintptr_t key);
+    // The window manager moved or resized a window: remembered, so it is not sent back.
+    void NoteGeometry(XId window, int x, int y, int width, int height);
+
+    XId WindowOf(uintptr_t key) const;
+    uintptr_t KeyOf(XId window) const;  // 0 when not ours
+    const OwnWindowSpec* SpecOf(uintptr_t key) const;
+    const std::map<uintptr_t, XId>& All() const { return windows_; }
+
+private:
+    XId Create(const OwnWindowSpec& spec);
+    void ApplyHints(XId window, const OwnWindowSpec& spec);
+    void ApplyState(XId window, const OwnWindowSpec& was, const OwnWindowSpec& spec, bool fresh);
+
+    XServer& server_;
+    std::map<uintptr_t, XId> windows_;
+    std::map<XId, OwnWindowSpec> applied_;
+    std::map<int, unsigned long> cursors_;
+};
+
+}  // namespace x11

@@ -1,0 +1,53 @@
+#include "tests/x11/X11Fixture.h"
+
+#include "platform/PlatformReset.h"
+#include "platform/user/User.h"
+#include "tests/support/ProcessReset.h"
+
+x11::VirtualDisplay& X11Fixture::Display() {
+    static x11::VirtualDisplay display;
+    if (display.Name().empty()) {
+        x11::VirtualDisplay::Options options;
+        options.width = 1280;
+        options.height = 1024;
+        EXPECT_TRUE(display.Start(options)) << "Xvfb and openbox are needed for these tests";
+    }
+    return display;
+}
+
+void X11Fixture::SetUp() {
+    ResetPlatform();
+    ResetProcessTables();
+    const std::string& name = Display().Name();
+    ASSERT_FALSE(name.empty());
+    ASSERT_TRUE(x11::InstallX11Desktop(name.c_str()));
+    desktop_ = static_cast<x11::X11Desktop*>(&CurrentBackend());
+    client_ = std::make_unique<x11test::XTestClient>(name);
+    ASSERT_TRUE(client_->Server().IsOpen());
+}
+
+void X11Fixture::TearDown() {
+    client_.reset();
+    ResetPlatform();
+}
+
+HWND X11Fixture::Mirrored(x11::XId window) {
+    // A round trip first: every event the server sent about earlier changes is then in hand.
+    Desktop().Server().Sync();
+    struct Search {
+        X11Fixture* fixture;
+        x11::XId window;
+        HWND found;
+    } search = {this, window, nullptr};
+    EnumWindows(
+        [](HWND hwnd, LPARAM param) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(param);
+            if (s->fixture->Desktop().XWindowOf(hwnd) == s->window) {
+                s->found = hwnd;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}

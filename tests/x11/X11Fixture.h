@@ -1,0 +1,30 @@
+// The fixture of the X backend's tests: one private Xvfb with openbox for the whole suite (started
+// on first use, stopped at exit), and for each test the X backend installed on a fresh model, with
+// another program's connection (Client()) for the windows the backend mirrors.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/x11/VirtualDisplay.h"
+#include "platform/x11/X11Desktop.h"
+#include "tests/x11/XTestClient.h"
+
+class X11Fixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static x11::VirtualDisplay& Display();
+    x11::X11Desktop& Desktop() { return *desktop_; }
+    x11test::XTestClient& Client() { return *client_; }
+
+    // The model's handle of another program's window, after a refresh; null when not mirrored.
+    HWND Mirrored(x11::XId window);
+
+private:
+    x11::X11Desktop* desktop_ = nullptr;
+    std::unique_ptr<x11test::XTestClient> client_;
+};

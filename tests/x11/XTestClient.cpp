@@ -1,0 +1,199 @@
+#include "tests/x11/XTestClient.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace x11test {
+namespace {
+
+const int kStripe = 8;
+
+bool Wait(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (done()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Eventually(const std::function<bool()>& done) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+XTestClient::XTestClient(const std::string& display) {
+    server_.Open(display.c_str());
+}
+
+// The next test starts on an empty desktop: the manager has let go of every window (and removed
+// its frame) before this returns.
+XTestClient::~XTestClient() {
+    if (!server_.IsOpen()) {
+        return;
+    }
+    for (XId window : windows_) {
+        XDestroyWindow(server_.Raw(), window);
+    }
+    server_.Sync();
+    Wait([&] {
+        return server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetClientList), XA_WINDOW).empty();
+    });
+}
+
+unsigned long XTestClient::PatternAt(const std::vector<unsigned long>& colours, int x) {
+    return colours[size_t(x / kStripe) % colours.size()];
+}
+
+XId XTestClient::MakeWindow(const std::string& wmClass, const std::string& title, int x, int y, int w, int h,
+                            const std::vector<unsigned long>& colours) {
+    Display* display = server_.Raw();
+    int screen = DefaultScreen(display);
+    // The server paints the pattern itself whenever the window is exposed: no drawing code here.
+    int tile = kStripe * int(colours.size());
+    Pixmap pattern =
+        XCreatePixmap(display, server_.Root(), unsigned(tile), 1, unsigned(DefaultDepth(display, screen)));
+    GC gc = XCreateGC(display, pattern, 0, nullptr);
+    for (size_t i = 0; i < colours.size(); ++i) {
+        XSetForeground(display, gc, colours[i]);
+        XFillRectangle(display, pattern, gc, int(i) * kStripe, 0, kStripe, 1);
+    }
+    XFreeGC(display, gc);
+    XSetWindowAttributes attributes = {};
+    attributes.background_pixmap = pattern;
+    attributes.event_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
+    XId window = XCreateWindow(display, server_.Root(), x, y, unsigned(w), unsigned(h), 0, CopyFromParent,
+                               InputOutput, CopyFromParent, CWBackPixmap | CWEventMask, &attributes);
+    XFreePixmap(display, pattern);
+    std::string instance = wmClass;
+    std::transform(instance.begin(), instance.end(), instance.begin(), ::tolower);
+    XClassHint hint = {&instance[0], const_cast<char*>(wmClass.c_str())};
+    XSetClassHint(display, window, &hint);
+    XStoreName(display, window, "legacy name");
+    XChangeProperty(display, window, server_.Atom(x11::AtomName::NetWmName),
+                    server_.Atom(x11::AtomName::Utf8String), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
+    XSizeHints* size = XAllocSizeHints();
+    size->flags = USPosition | PPosition | PWinGravity;
+    size->x = x;
+    size->y = y;
+    size->win_gravity = StaticGravity;
+    XSetWMNormalHints(display, window, size);
+    XFree(size);
+    XMapWindow(display, window);
+    windows_.push_back(window);
+    WaitUntilManaged(window);
+    return window;
+}
+
+bool XTestClient::WaitUntilManaged(XId window) {
+    return Wait([&] {
+        XWindowAttributes attributes;
+        XGetWindowAttributes(server_.Raw(), window, &attributes);
+        // The manager focuses a new window last, once it has framed, placed and stacked it.
+        std::vector<long> active =
+            server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetActiveWindow), XA_WINDOW);
+        return attributes.map_state == IsViewable && FrameExtents(window).size() == 4 && active.size() == 1 &&
+               XId(active[0]) == window;
+    });
+}
+
+void XTestClient::Destroy(XId window) {
+    XDestroyWindow(server_.Raw(), window);
+    windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
+    server_.Sync();
+    Wait([&] {
+        for (long listed :
+             server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetClientList), XA_WINDOW)) {
+            if (XId(listed) == window) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
+
+void XTestClient::ClientOrigin(XId window, int& x, int& y) {
+    ::Window child = 0;
+    XTranslateCoordinates(server_.Raw(), window, server_.Root(), 0, 0, &x, &y, &child);
+}
+
+std::vector<long> XTestClient::FrameExtents(XId window) {
+    return server_.Longs(window, server_.Atom(x11::AtomName::NetFrameExtents), XA_CARDINAL);
+}
+
+bool XTestClient::HasState(XId window, const char* stateAtom) {
+    XId wanted = XInternAtom(server_.Raw(), stateAtom, False);
+    for (long atom : server_.Longs(window, server_.Atom(x11::AtomName::NetWmState), XA_ATOM)) {
+        if (XId(atom) == wanted) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void XTestClient::SendDeleteWindow(XId window) {
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = server_.Atom(x11::AtomName::WmProtocols);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(server_.Atom(x11::AtomName::WmDeleteWindow));
+    XSendEvent(server_.Raw(), window, False, NoEventMask, &event);
+    server_.Sync();
+}
+
+void XTestClient::Iconify(XId window) {
+    XIconifyWindow(server_.Raw(), window, DefaultScreen(server_.Raw()));
+    server_.Sync();
+}
+
+std::vector<PointerEvent> XTestClient::TakePointerEvents(XId window) {
+    server_.Sync();
+    Display* display = server_.Raw();
+    std::vector<PointerEvent> events;
+    while (XPending(display) > 0) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.xany.window != window) {
+            continue;
+        }
+        if (event.type == MotionNotify) {
+            events.push_back(PointerEvent{PointerEvent::Type::Motion, event.xmotion.x, event.xmotion.y, 0});
+        } else if (event.type == ButtonPress || event.type == ButtonRelease) {
+            events.push_back(PointerEvent{
+                event.type == ButtonPress ? PointerEvent::Type::Press : PointerEvent::Type::Release,
+                event.xbutton.x, event.xbutton.y, int(event.xbutton.button)});
+        }
+    }
+    return events;
+}
+
+void XTestClient::SetButtonsSwapped(bool swapped) {
+    unsigned char map[32];
+    int count = XGetPointerMapping(server_.Raw(), map, 32);
+    if (count >= 3) {
+        map[0] = swapped ? 3 : 1;
+        map[2] = swapped ? 1 : 3;
+        // The server answers MappingBusy while a button is down; nothing is held between tests.
+        XSetPointerMapping(server_.Raw(), map, count);
+    }
+    server_.Sync();
+}
+
+}  // namespace x11test

@@ -1,0 +1,63 @@
+// Another program on the test display: its own X connection, making plain windows with a class, a
+// title and pixels the server paints by itself (a background pattern), and recording the pointer
+// events its windows get. It is what the backend has to mirror, read and send input to.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/x11/XServer.h"
+
+namespace x11test {
+
+using x11::XId;
+
+struct PointerEvent {
+    enum class Type { Motion, Press, Release } type;
+    int x, y;    // window-relative
+    int button;  // 1..3 for presses and releases
+};
+
+// Polls `done` until it holds or two seconds pass: for what another program (the window manager)
+// does in its own time.
+bool Eventually(const std::function<bool()>& done);
+
+class XTestClient {
+public:
+    explicit XTestClient(const std::string& display);
+    ~XTestClient();
+    XTestClient(const XTestClient&) = delete;
+    XTestClient& operator=(const XTestClient&) = delete;
+
+    // A mapped, managed client window: its client area at (x, y) of the screen (as placed by the
+    // window manager) and w x h, painted with vertical stripes of `colours` (0x00RRGGBB), 8 pixels each.
+    XId MakeWindow(const std::string& wmClass, const std::string& title, int x, int y, int w, int h,
+                   const std::vector<unsigned long>& colours);
+    void Destroy(XId window);
+
+    // Where the client area is on the screen, and the frame's widths (left, right, top, bottom).
+    void ClientOrigin(XId window, int& x, int& y);
+    std::vector<long> FrameExtents(XId window);
+    bool HasState(XId window, const char* stateAtom);
+    // The colour the window shows at client point (x, y) by its own pattern.
+    static unsigned long PatternAt(const std::vector<unsigned long>& colours, int x);
+
+    // The window manager's close box and minimize, as it would send or do them.
+    void SendDeleteWindow(XId window);
+    void Iconify(XId window);
+
+    // Pointer events received so far (waits until the server has delivered everything sent).
+    std::vector<PointerEvent> TakePointerEvents(XId window);
+    void SetButtonsSwapped(bool swapped);
+    x11::XServer& Server() { return server_; }
+
+private:
+    bool WaitUntilManaged(XId window);
+
+    x11::XServer server_;
+    std::vector<XId> windows_;
+    std::vector<PointerEvent> pending_;
+};
+
+}  // namespace x11test
