@@ -99,8 +99,12 @@ public:
 
     // --- five-ply search ---
     MovePair FindBestMove(std::string_view screen);
-    MovePair SearchMyMove(HandTiles hand, EndsState ends, PoolTiles pool, std::string_view screen);
-    MovePair SearchOpponentMove(HandTiles hand, EndsState ends, PoolTiles pool, std::string_view screen);
+    // A node has its own copies of what it changes (it changes them in place and puts them back before
+    // it returns), so nothing it does reaches its caller.
+    MovePair SearchMyMove(const HandTiles& hand, const EndsState& ends, const PoolTiles& pool,
+                          std::string_view screen);
+    MovePair SearchOpponentMove(const HandTiles& hand, const EndsState& ends, const PoolTiles& pool,
+                                std::string_view screen);
     static MovePair PreferTile(int32_t endA, int32_t handCodeA, int32_t endB, int32_t handCodeB,
                                std::string_view hand);
 
@@ -122,6 +126,18 @@ public:
     int32_t myScore = 0;        // my game score
 
 private:
+    struct MyNodeBest;
+
     void UpdateOpponentKnowledge(std::string_view screen);
+    int32_t GoingOutValue() const;
+    void TryMyMoves(HandTiles hand, const EndsState& ends, const PoolTiles& pool, std::string_view screen,
+                    int32_t depth, MyNodeBest& best);
+    int32_t ScoreRootMove(int32_t points, int32_t value, int32_t end, int32_t handCode, const HandTiles& hand,
+                          MyNodeBest& best) const;
+    void KeepRootMove(int32_t value, int32_t end, int32_t handCode, const HandTiles& hand,
+                      std::string_view screen, MyNodeBest& best) const;
+    MovePair RootChoice(const MyNodeBest& best, bool emptyBoard) const;
+    int32_t MyNoMoveValue(const HandTiles& hand, const EndsState& ends, const PoolTiles& pool,
+                          int32_t unchanged) const;
     int32_t OpponentStuckValue(const HandTiles& hand, const EndsState& ends) const;
 };

@@ -48,9 +48,13 @@ const HandSummary& Summarise(const HandTiles& hand) {
     return last;
 }
 
-// Covering the spinner's second side opens its two arms showing its pip (see ApplyMove); they count
-// only where the arms' flags already say so. Answers the end that would open them, or -1.
-int32_t SpinnerSide(const EndsState& e) {
+// What end j adds to the board count as it stands.
+int32_t Covered(const EndsState& e, int32_t j) {
+    return pip_table::EndValue(e[j]) & -static_cast<int32_t>(e[4 + j] == 'Y');
+}
+
+// The end whose covering with a plain tile opens the spinner's arms, or -1 (see ApplyMove).
+int32_t ArmsSide(const EndsState& e) {
     if (!ends_rules::IsLineOnly(e)) {
         return -1;
     }
@@ -59,9 +63,10 @@ int32_t SpinnerSide(const EndsState& e) {
     return pip_table::IsDoubleChar(e[side]) && e[0] != e[2] ? side : -1;
 }
 
+// The opened arms show the spinner's pip and count only where their flags already say so.
 int32_t ArmsValue(const EndsState& e, int32_t side) {
     const int32_t arm = pip_table::EndValue(pip_table::PlainPip(e[side]));
-    return (e[5] == 'Y' ? arm : 0) + (e[7] == 'Y' ? arm : 0);  // the arms of a line-only board were '.'
+    return (e[5] == 'Y' ? arm : 0) + (e[7] == 'Y' ? arm : 0);
 }
 
 }  // namespace
@@ -70,14 +75,9 @@ int32_t LastPlyValue(const HandTiles& hand, const EndsState& e, int32_t goingOut
                      bool& legalSeen) {
     const HandSummary& summary = Summarise(hand);
     const int32_t out = summary.tiles == 1 ? goingOutValue : 0;
-    int32_t covered[4];
-    int32_t before = 0;
-    for (int32_t j = 0; j < 4; ++j) {
-        covered[j] = pip_table::EndValue(e[j]) & -static_cast<int32_t>(e[4 + j] == 'Y');
-        before += covered[j];
-    }
-    const int32_t spinnerSide = SpinnerSide(e);
-    const int32_t armsValue = spinnerSide >= 0 ? ArmsValue(e, spinnerSide) : 0;
+    const int32_t covered[4] = {Covered(e, 0), Covered(e, 1), Covered(e, 2), Covered(e, 3)};
+    const int32_t before = covered[0] + covered[1] + covered[2] + covered[3];
+    const int32_t armsSide = ArmsSide(e);
     int32_t best = -1000;
     auto consider = [&](int32_t points) {
         const bool scores = points > 0 && points % 5 == 0 && !(points == 5 && noFives);
@@ -87,20 +87,21 @@ int32_t LastPlyValue(const HandTiles& hand, const EndsState& e, int32_t goingOut
     };
     for (int32_t j = 0; j < 4; ++j) {
         const uint32_t pipBit = pip_table::PlainPipBit(e[j]);
-        if (pipBit == 0) {
-            continue;  // closed: nothing fits
+        const uint32_t outers = summary.outers[pipBit == 0 ? 0 : __builtin_ctz(pipBit)];
+        const bool doubleFits =
+            (summary.doubles & pipBit) != 0 && e[4 + j] == 'Y' && !pip_table::IsDoubleChar(e[j]);
+        if (pipBit == 0 || (outers == 0 && !doubleFits)) {
+            continue;  // nothing in the hand fits this end
         }
-        const int32_t pip = __builtin_ctz(pipBit);
         const int32_t base = before - covered[j];
-        const uint32_t outers = summary.outers[pip];
         if (outers != 0) {
-            const int32_t arms = j == spinnerSide ? armsValue : 0;
+            const int32_t arms = j == armsSide ? ArmsValue(e, j) : 0;
             for (uint32_t values = outers; values != 0; values &= values - 1) {
                 consider(base + __builtin_ctz(values) + arms);
             }
         }
-        if ((summary.doubles & pipBit) != 0 && e[4 + j] == 'Y' && !pip_table::IsDoubleChar(e[j])) {
-            consider(base + 2 * pip);
+        if (doubleFits) {
+            consider(base + 2 * __builtin_ctz(pipBit));  // crosswise: both halves count
         }
     }
     return best;

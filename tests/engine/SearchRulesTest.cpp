@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/FilledSlots.h"
 #include "engine/LastPly.h"
+#include "engine/MovesOnEnds.h"
 
 namespace {
 
@@ -49,6 +50,47 @@ TEST(SearchRulesTest, EndFitsTellsTheEndsApart) {
     EXPECT_EQ(fits.Ends('3', '3'), 0u);  // crosswise double at the top, right end not counting
     EXPECT_EQ(fits.Ends('5', '5'), 0x00000080u);
     EXPECT_EQ(ends_rules::EndFits::FirstEnd(0x00808000u), 1);
+}
+
+// Every legal move on random boards, prepared once per board, against the general rule.
+TEST(SearchRulesTest, MovesOnEndsAgreesWithApplyMove) {
+    std::mt19937 rng(5);
+    const std::string ends = "0123456abcdefg....x";
+    const std::string flags = "YYYW.";
+    const std::string marks = "02.";
+    auto pick = [&](const std::string& from) {
+        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
+    };
+    for (int round = 0; round < 20000; ++round) {
+        EndsState e;
+        for (int j = 0; j < 4; ++j) {
+            e[j] = pick(ends);
+            e[4 + j] = pick(flags);
+        }
+        e[8] = pick(marks);
+        if (round % 2 == 0) {
+            e[1] = e[3] = '.';  // line-only boards are where the spinner matters
+        }
+        if (ends_rules::IsEmptyBoard(e)) {
+            continue;
+        }
+        const ends_rules::MovesOnEnds moves(e);
+        for (const char t1 : kChars) {
+            for (const char t2 : kChars) {
+                for (int32_t j = 0; j < 4; ++j) {
+                    if (t1 == '.' || t2 == '.' || !ends_rules::CanPlayTile(t1, t2, e[j], e[4 + j])) {
+                        continue;
+                    }
+                    EndsState after = e;
+                    ends_rules::ApplyMove(t1, t2, j, after);
+                    const std::string trace =
+                        std::string(e.data(), 9) + " " + t1 + t2 + " on " + char('0' + j);
+                    ASSERT_EQ(moves.After(t1, t2, j), after) << trace;
+                    ASSERT_EQ(moves.CountAfter(t1, t2, j), ends_rules::Count(after, false)) << trace;
+                }
+            }
+        }
+    }
 }
 
 // The last ply against every legal move laid and counted one by one.
