@@ -3,7 +3,10 @@
 #include "platform/text/Fonts.h"
 
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "platform/gdi/GdiTable.h"
 
@@ -64,6 +67,22 @@ HFONT StockFontHandle() {
         return AddFont(font, true);
     }();
     return stock;
+}
+
+HFONT StockFontLike(int height, int weight, LPCSTR faceName) {
+    static std::map<std::tuple<int, int, std::string>, HFONT> made;
+    auto key = std::make_tuple(height, weight, std::string(faceName ? faceName : ""));
+    auto found = made.find(key);
+    if (found != made.end()) {
+        return found->second;
+    }
+    LOGFONTA font = {};
+    font.lfHeight = height;
+    font.lfWeight = weight;
+    std::strncpy(font.lfFaceName, std::get<2>(key).c_str(), LF_FACESIZE - 1);
+    HFONT handle = AddFont(font, true);
+    made.emplace(key, handle);
+    return handle;
 }
 
 LOGFONTA FontDescription(HFONT handle) {

@@ -52,5 +52,7 @@ HFONT CreateFontIndirectA(const LOGFONTA* font);
 
 // The font a DC draws with before one is selected: 8-point "MS Sans Serif" (11 pixels at 96 dpi).
 HFONT StockFontHandle();
+// A font kept for the whole run like the stock font (never counted, never deleted), one per description.
+HFONT StockFontLike(int height, int weight, LPCSTR faceName);
 // The description of a font handle (the stock font for null or an unknown handle).
 LOGFONTA FontDescription(HFONT font);

@@ -27,8 +27,9 @@ DWORD Style(HWND window) {
     return DWORD(GetWindowLongA(window, GWL_STYLE));
 }
 
+// The control itself shown and enabled (the dialog may still be hidden while it initialises).
 bool Reachable(HWND control) {
-    return IsWindowVisible(control) && IsWindowEnabled(control);
+    return (Style(control) & WS_VISIBLE) && !(Style(control) & WS_DISABLED);
 }
 
 bool IsButtonClass(HWND control) {

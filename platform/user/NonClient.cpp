@@ -32,13 +32,7 @@ int Width(const RECT& r) {
 }
 
 HFONT CaptionFont() {
-    static HFONT font = [] {
-        HFONT made =
-            CreateFontA(-12, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-        // Kept for the whole run like a stock object.
-        return made;
-    }();
-    return font;
+    return StockFontLike(-12, FW_BOLD, "MS Sans Serif");
 }
 
 // Menu bar items laid out from the left: each item's window-relative rectangle.

@@ -20,6 +20,7 @@
 namespace {
 
 const int kItemHeight = 16;
+const int kFieldHeight = 20;
 const int kMaxVisible = 10;
 
 struct ComboState {
@@ -212,6 +213,10 @@ LRESULT Add(ComboState& state, HWND combo, LPCSTR text, int at) {
 LRESULT CALLBACK ComboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
     ComboState& state = *StateOf(combo);
     switch (message) {
+        case WM_CREATE:
+            // The template's height includes the dropped list; the field itself is one line high.
+            windows::Find(combo)->rect.bottom = windows::Find(combo)->rect.top + kFieldHeight;
+            return 0;
         case WM_PAINT:
             PaintField(combo);
             return 0;
