@@ -1,7 +1,6 @@
 #include <string>
 
 #include "tests/platform/OwnWindowsTestBase.h"
-#include "tests/platform/PngFile.h"
 
 namespace {
 
@@ -81,11 +80,6 @@ TEST_F(DialogLayoutTest, TheOptionsDialogIsLaidOutAndShownOnTheScreen) {
     // Its pixels are on the screen: the OK button's face beside its caption.
     POINT centre = user::Centre(GetDlgItem(dialog, IDOK));
     EXPECT_EQ(ScreenPixel(centre.x - 30, centre.y), RGB(225, 225, 225));
-    RECT frame;
-    GetWindowRect(dialog, &frame);
-    Surface shot(frame.right - frame.left, frame.bottom - frame.top, 32);
-    sim::Desktop().ReadScreen(frame.left, frame.top, shot);
-    WritePng(shot, "options-dialog.png");
     Close(dialog);
 }
 
