@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PageReader.h"
 #include "PlayerBot.h"
 #include "platform/Windows.h"
 #include "tests/support/SimDesktopTest.h"
@@ -42,6 +43,21 @@ protected:
         MoveTo(to);
         Desktop().RunFor(100);
         Send(MOUSEEVENTF_LEFTUP);
+    }
+    // The page as the screen shows it now (what a capture of the browser sees).
+    Canvas PageOnScreen(const TableHost& host) {
+        const POINT origin = host.ScreenPoint(Offset{-layout::kAnchorInPage.dx, -layout::kAnchorInPage.dy});
+        Surface shot(layout::kPageWidth, layout::kPageHeight, 32);
+        Desktop().ReadScreen(origin.x, origin.y, shot);
+        Canvas page(layout::kPageWidth, layout::kPageHeight);
+        for (int y = 0; y < page.Height(); ++y) {
+            for (int x = 0; x < page.Width(); ++x) {
+                const COLORREF c = shot.Get(x, y);
+                page.Set(x, y,
+                         Colour{uint8_t(c & 0xFF), uint8_t((c >> 8) & 0xFF), uint8_t((c >> 16) & 0xFF)});
+            }
+        }
+        return page;
     }
     void Play(const TableHost& host, const std::vector<Gesture>& gestures) {
         for (const Gesture& g : gestures) {
@@ -142,10 +158,19 @@ TEST_F(TableHostTest, CompleteGamesBySynthesisedMouseInputAlone) {
     o.joiningPercent = o.missingPercent = 10;
     Table table(o);
     TableHost host(table, Desktop());
+    int compared = 0;
     for (int step = 0; step < 5000 && table.Stats().gamesFinished < 3; ++step) {
         Desktop().RunFor(1500);
+        // What the screen shows is the table's state of this moment, never an older one.
+        View v = table.CurrentView();
+        for (PopupForm& f : v.popups) {
+            f = f == PopupForm::Window ? PopupForm::None : f;
+        }
+        EXPECT_EQ(ReadPage(PageOnScreen(host)).screen, ReadView(v).screen) << "step " << step;
+        ++compared;
         Play(host, NextGestures(table));
     }
+    EXPECT_GT(compared, 100);
     const TableStats& st = table.Stats();
     EXPECT_EQ(st.gamesFinished, 3);
     EXPECT_GT(st.playerMoves, 20);

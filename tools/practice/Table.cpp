@@ -360,6 +360,7 @@ void Table::AnswerQuestion(PopupKind kind, int answer) {
         return;
     }
     ++stats_.answers[static_cast<int>(kind)];
+    ++version_;
     Close(kind);
     switch (kind) {
         case PopupKind::PlayAgain:
@@ -388,6 +389,7 @@ void Table::AnswerQuestion(PopupKind kind, int answer) {
 // ---- Input ----
 
 void Table::MouseDown(Offset p) {
+    ++version_;  // whatever the input does, the page is drawn afresh after it
     downAt_ = p;
     dragSlot_ = -1;
     if (!PlayerTurn() || Paused()) {
@@ -401,6 +403,7 @@ void Table::MouseDown(Offset p) {
 }
 
 void Table::MouseUp(Offset p) {
+    ++version_;
     const int slot = dragSlot_;
     dragSlot_ = -1;
     if (slot >= 0 && !layout::Near(p, downAt_)) {

@@ -68,7 +68,7 @@ public:
     // Runs the table's clock up to `now` (milliseconds), event by event.
     void Update(uint64_t now);
     uint64_t Now() const { return now_; }
-    // Changes with every change of what the page shows.
+    // Changes with every change of what the page shows (and with every input).
     uint64_t Version() const { return version_; }
 
     // Mouse input on the page, anchor-relative, at the table's current time.
