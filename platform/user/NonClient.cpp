@@ -113,6 +113,15 @@ RECT MenuBarRect(HWND window) {
                 top + kMenuBar};
 }
 
+RECT MenuBarItemRect(HWND window, int index) {
+    HDC dc = GetWindowDC(window);
+    HGDIOBJ old = SelectObject(dc, StockFontHandle());
+    std::vector<RECT> rects = BarItems(window, dc);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return index >= 0 && index < int(rects.size()) ? rects[size_t(index)] : RECT{0, 0, 0, 0};
+}
+
 void Paint(HWND window) {
     Window* record = windows::Find(window);
     if (!record || record->parent || !HasFrame(record->style)) {
@@ -246,13 +255,11 @@ LRESULT HandleFrameMouse(HWND window, UINT message, WPARAM hit, LPARAM screenPoi
         if (hit == HTMENU) {
             own->frameHit = HTNOWHERE;
             RECT outer = windows::ScreenRect(window);
-            HDC dc = GetWindowDC(window);
-            std::vector<RECT> rects = BarItems(window, dc);
-            ReleaseDC(window, dc);
             const std::vector<menus::Item>* items = menus::Items(own->menu);
-            for (size_t i = 0; i < rects.size(); ++i) {
-                RECT r = {rects[i].left + outer.left, rects[i].top + outer.top, rects[i].right + outer.left,
-                          rects[i].bottom + outer.top};
+            for (size_t i = 0; items && i < items->size(); ++i) {
+                RECT bar = MenuBarItemRect(window, int(i));
+                RECT r = {bar.left + outer.left, bar.top + outer.top, bar.right + outer.left,
+                          bar.bottom + outer.top};
                 if (Inside(r, screen) && (*items)[i].popup) {
                     UINT id = menus::Track((*items)[i].popup, POINT{r.left, r.bottom}, window, false);
                     if (id) {
