@@ -1,11 +1,22 @@
 #include "engine/LastPly.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/EndsRules.h"
 #include "engine/FilledSlots.h"
 
 namespace {
+
+// Bits 5, 10, ..., 60: the board counts that score.
+constexpr uint64_t MultiplesOfFive() {
+    uint64_t bits = 0;
+    for (int count = 5; count < 64; count += 5) {
+        bits |= 1ull << count;
+    }
+    return bits;
+}
+constexpr uint64_t kMultiplesOfFive = MultiplesOfFive();
 
 // What the last ply needs of a hand. Every node of the last ply under one opponent node holds the same
 // hand, so the summary of the last hand seen is kept and reused while the hand is unchanged.
@@ -78,31 +89,32 @@ int32_t LastPlyValue(const HandTiles& hand, const EndsState& e, int32_t goingOut
     const int32_t covered[4] = {Covered(e, 0), Covered(e, 1), Covered(e, 2), Covered(e, 3)};
     const int32_t before = covered[0] + covered[1] + covered[2] + covered[3];
     const int32_t armsSide = ArmsSide(e);
-    int32_t best = -1000;
-    auto consider = [&](int32_t points) {
-        const bool scores = points > 0 && points % 5 == 0 && !(points == 5 && noFives);
-        const int32_t v = out + (scores ? points : 0);
-        best = v > best ? v : best;
-        legalSeen = true;
-    };
+    // The counts that score, as bits: a move's points are its count when the count is a bit of this.
+    const uint64_t scoring = noFives ? kMultiplesOfFive & ~(1ull << 5) : kMultiplesOfFive;
+    int32_t points = -1;  // the most any legal move scores; -1 while none is legal
     for (int32_t j = 0; j < 4; ++j) {
         const uint32_t pipBit = pip_table::PlainPipBit(e[j]);
-        const uint32_t outers = summary.outers[pipBit == 0 ? 0 : __builtin_ctz(pipBit)];
-        const bool doubleFits =
-            (summary.doubles & pipBit) != 0 && e[4 + j] == 'Y' && !pip_table::IsDoubleChar(e[j]);
-        if (pipBit == 0 || (outers == 0 && !doubleFits)) {
-            continue;  // nothing in the hand fits this end
+        if (pipBit == 0) {
+            continue;  // closed: nothing fits
         }
+        const int32_t pip = __builtin_ctz(pipBit);
         const int32_t base = before - covered[j];
-        if (outers != 0) {
+        if (const uint32_t outers = summary.outers[pip]; outers != 0) {
+            // Every count the plain tiles make here at once: bit c of counts is a count c. Counts stay
+            // below 64 (three other ends of at most 12, an outer half of 12, two arms of 12).
             const int32_t arms = j == armsSide ? ArmsValue(e, j) : 0;
-            for (uint32_t values = outers; values != 0; values &= values - 1) {
-                consider(base + __builtin_ctz(values) + arms);
-            }
+            const uint64_t counts = static_cast<uint64_t>(outers) << (base + arms);
+            const uint64_t scored = counts & scoring;
+            points = std::max(points, scored != 0 ? 63 - __builtin_clzll(scored) : 0);
         }
-        if (doubleFits) {
-            consider(base + 2 * __builtin_ctz(pipBit));  // crosswise: both halves count
+        if ((summary.doubles & pipBit) != 0 && e[4 + j] == 'Y' && !pip_table::IsDoubleChar(e[j])) {
+            const int32_t count = base + 2 * pip;  // crosswise: both halves count
+            points = std::max(points, (scoring >> count & 1u) != 0 ? count : 0);
         }
     }
-    return best;
+    if (points < 0) {
+        return -1000;
+    }
+    legalSeen = true;
+    return out + points;
 }
