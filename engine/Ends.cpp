@@ -7,35 +7,18 @@ namespace {
 constexpr int32_t kFirstEnd = 44;  // left, top, right, bottom end at 44..47 of the ScreenString
 constexpr int32_t kCountFlags = 57;
 
-EndsState AllDots() {
-    EndsState e;
-    e.fill('.');
-    return e;
-}
-
 }  // namespace
 
 EndsState Engine::BuildEndsState(std::string_view screen) const {
-    EndsState e = AllDots();
-    for (int32_t k = 0; k < 4; ++k) {
-        e[k] = screen[kFirstEnd + k];
-        e[4 + k] = EndCountsInScreen(kFirstEnd + k, screen) ? 'Y' : 'W';
-    }
-    // A lone first tile is taken as a double lying crosswise, held and counted by both line ends.
+    EndsState e = ends_rules::ScreenEnds(screen);
     if (NoOpenEnds(screen) && FirstTileDown(screen)) {
-        e = AllDots();
-        bool found = true;
-        char d = '.';
+        // Only a field with both characters names the first tile.
         if (screen[38] != '.' && screen[39] != '.') {
-            d = DoublePip(screen[38]);
+            e = ends_rules::FirstDouble(screen[38]);
         } else if (screen[40] != '.' && screen[41] != '.') {
-            d = DoublePip(screen[40]);
+            e = ends_rules::FirstDouble(screen[40]);
         } else {
-            found = false;
-        }
-        if (found) {
-            e[0] = e[2] = d;
-            e[4] = e[6] = 'Y';
+            e = ends_rules::AllDots();
         }
     }
     if (ends_rules::IsLineOnly(e)) {

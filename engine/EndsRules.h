@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/PipTable.h"
@@ -16,6 +17,32 @@ inline bool IsLineOnly(const EndsState& e) {
 
 inline bool IsEmptyBoard(const EndsState& e) {
     return e[0] == '.' && e[1] == '.' && e[2] == '.' && e[3] == '.';
+}
+
+inline EndsState AllDots() {
+    EndsState e;
+    e.fill('.');
+    return e;
+}
+
+// The four ends as the screen shows them (positions 44..47), with their count flags (57..60): 'Y' where
+// the screen says the end counts, 'W' everywhere else.
+inline EndsState ScreenEnds(std::string_view screen) {
+    EndsState e = AllDots();
+    for (int32_t k = 0; k < 4; ++k) {
+        e[k] = screen[44 + k];
+        e[4 + k] = screen[57 + k] == 'Y' ? 'Y' : 'W';
+    }
+    return e;
+}
+
+// A lone first tile, taken as a double of the given pip lying crosswise, held and counted by both line
+// ends.
+inline EndsState FirstDouble(char pip) {
+    EndsState e = AllDots();
+    e[0] = e[2] = pip_table::DoublePip(pip);
+    e[4] = e[6] = 'Y';
+    return e;
 }
 
 // No double on a crosswise double, a double only on a counting end, otherwise a half must match.

@@ -22,30 +22,19 @@ bool AnyTileFits(std::string_view tiles, std::size_t slots, const EndsState& end
 }  // namespace
 
 int32_t Engine::ImmediatePoints(int32_t target, int32_t handCode, std::string_view screen) const {
-    EndsState before;
-    before.fill('.');
-    for (int32_t k = 0; k < 4; ++k) {
-        before[k] = screen[44 + k];
-        before[4 + k] = EndCountsInScreen(44 + k, screen) ? 'Y' : 'W';
-    }
+    EndsState before = ends_rules::ScreenEnds(screen);
     // Decided before the first tile is laid out, so a lone first tile never has a spinner end.
     const int32_t spinner = ends_rules::IsLineOnly(before) ? SpinnerEnd : -1;
     bool emptyBoard = false;
     if (NoOpenEnds(screen)) {
         if (FirstTileDown(screen)) {
-            before.fill('.');
-            char d = '.';
-            bool found = true;
+            // Here the field's first character alone names the first tile.
             if (screen[38] != '.') {
-                d = DoublePip(screen[38]);
+                before = ends_rules::FirstDouble(screen[38]);
             } else if (screen[40] != '.') {
-                d = DoublePip(screen[40]);
+                before = ends_rules::FirstDouble(screen[40]);
             } else {
-                found = false;
-            }
-            if (found) {
-                before[0] = before[2] = d;
-                before[4] = before[6] = 'Y';
+                before = ends_rules::AllDots();
             }
         } else {
             emptyBoard = true;

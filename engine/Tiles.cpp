@@ -14,6 +14,17 @@ constexpr const char* kTileNames[28] = {"66", "65", "64", "63", "62", "61", "60"
 
 constexpr int32_t kHandSlots = 18;
 
+// Every slot of a hand or pool (positions 0-1, 2-3, ...) neither of whose characters is '.'.
+template <typename Visit>
+void ForEachTile(std::string_view tiles, Visit visit) {
+    for (std::size_t i = 0; i < tiles.size(); i += 2) {
+        const char second = i + 1 < tiles.size() ? tiles[i + 1] : '.';
+        if (tiles[i] != '.' && second != '.') {
+            visit(tiles[i], second);
+        }
+    }
+}
+
 }  // namespace
 
 // The engine draws no random numbers itself; the generator serves the mouse movements.
@@ -63,23 +74,13 @@ int32_t Engine::CountUnseen() {
 
 int32_t Engine::CountTiles(std::string_view tiles) {
     int32_t count = 0;
-    for (std::size_t i = 0; i < tiles.size(); i += 2) {
-        const char second = i + 1 < tiles.size() ? tiles[i + 1] : '.';
-        if (tiles[i] != '.' && second != '.') {
-            ++count;
-        }
-    }
+    ForEachTile(tiles, [&](char, char) { ++count; });
     return count;
 }
 
 int32_t Engine::PipTotal(std::string_view tiles) {
     int32_t total = 0;
-    for (std::size_t i = 0; i < tiles.size(); i += 2) {
-        const char second = i + 1 < tiles.size() ? tiles[i + 1] : '.';
-        if (tiles[i] != '.' && second != '.') {
-            total += EndValue(tiles[i]) + EndValue(second);
-        }
-    }
+    ForEachTile(tiles, [&](char first, char second) { total += EndValue(first) + EndValue(second); });
     return total;
 }
 

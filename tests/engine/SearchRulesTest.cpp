@@ -16,6 +16,24 @@ namespace {
 // Pips, double-end letters, nothing, and characters a damaged scan might hold.
 const std::string kChars = std::string("0123456abcdefg.YWx7/:h") + '\0' + '\x80' + '\xff';
 
+char Pick(std::mt19937& rng, const std::string& from) {
+    return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
+}
+
+// Any ends, flags and mark; line-only boards, where the spinner matters, when asked.
+EndsState RandomBoard(std::mt19937& rng, bool lineOnly) {
+    EndsState e;
+    for (int j = 0; j < 4; ++j) {
+        e[j] = Pick(rng, "0123456abcdefg....x");
+        e[4 + j] = Pick(rng, "YYYW.");
+    }
+    e[8] = Pick(rng, "02.");
+    if (lineOnly) {
+        e[1] = e[3] = '.';
+    }
+    return e;
+}
+
 TEST(SearchRulesTest, EndFitsAgreesWithCanPlayTile) {
     for (const char flag : std::string("YW.")) {
         for (int end = 0; end < 256; ++end) {
@@ -55,22 +73,8 @@ TEST(SearchRulesTest, EndFitsTellsTheEndsApart) {
 // Every legal move on random boards, prepared once per board, against the general rule.
 TEST(SearchRulesTest, MovesOnEndsAgreesWithApplyMove) {
     std::mt19937 rng(5);
-    const std::string ends = "0123456abcdefg....x";
-    const std::string flags = "YYYW.";
-    const std::string marks = "02.";
-    auto pick = [&](const std::string& from) {
-        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
-    };
     for (int round = 0; round < 20000; ++round) {
-        EndsState e;
-        for (int j = 0; j < 4; ++j) {
-            e[j] = pick(ends);
-            e[4 + j] = pick(flags);
-        }
-        e[8] = pick(marks);
-        if (round % 2 == 0) {
-            e[1] = e[3] = '.';  // line-only boards are where the spinner matters
-        }
+        const EndsState e = RandomBoard(rng, round % 2 == 0);
         if (ends_rules::IsEmptyBoard(e)) {
             continue;
         }
@@ -96,23 +100,9 @@ TEST(SearchRulesTest, MovesOnEndsAgreesWithApplyMove) {
 // The last ply against every legal move laid and counted one by one.
 TEST(SearchRulesTest, LastPlyAgreesWithLayingEachMove) {
     std::mt19937 rng(7);
-    const std::string ends = "0123456abcdefg....x";
-    const std::string flags = "YYYW.";
-    const std::string marks = "02.";
     const std::string tiles = "0123456000123456bd.x";
-    auto pick = [&](const std::string& from) {
-        return from[std::uniform_int_distribution<size_t>(0, from.size() - 1)(rng)];
-    };
     for (int round = 0; round < 20000; ++round) {
-        EndsState e;
-        for (int j = 0; j < 4; ++j) {
-            e[j] = pick(ends);
-            e[4 + j] = pick(flags);
-        }
-        e[8] = pick(marks);
-        if (round % 2 == 0) {
-            e[1] = e[3] = '.';  // line-only boards are where the spinner matters
-        }
+        const EndsState e = RandomBoard(rng, round % 2 == 0);
         if (ends_rules::IsEmptyBoard(e)) {
             continue;
         }
@@ -121,8 +111,8 @@ TEST(SearchRulesTest, LastPlyAgreesWithLayingEachMove) {
         const int slots = 1 + round % 6;
         for (int k = 0; k < slots; ++k) {
             const int slot = (k * 7 + round) % 18;
-            hand[2 * slot] = pick(tiles);
-            hand[2 * slot + 1] = pick(tiles);
+            hand[2 * slot] = Pick(rng, tiles);
+            hand[2 * slot + 1] = Pick(rng, tiles);
         }
         const bool noFives = round % 3 == 0;
         const int32_t goingOut = round % 4 == 0 ? 25 : 0;
