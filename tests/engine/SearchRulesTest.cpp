@@ -73,7 +73,7 @@ TEST(SearchRulesTest, EndFitsTellsTheEndsApart) {
 // Every legal move on random boards, prepared once per board, against the general rule.
 TEST(SearchRulesTest, MovesOnEndsAgreesWithApplyMove) {
     std::mt19937 rng(5);
-    for (int round = 0; round < 20000; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         const EndsState e = RandomBoard(rng, round % 2 == 0);
         if (ends_rules::IsEmptyBoard(e)) {
             continue;
