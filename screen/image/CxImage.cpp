@@ -73,8 +73,7 @@ bool CxImage::Destroy() {
 }
 
 void CxImage::SetLastError(const char* text) {
-    strncpy(lastError_, text, sizeof(lastError_) - 1);
-    lastError_[sizeof(lastError_) - 1] = '\0';
+    snprintf(lastError_, sizeof(lastError_), "%s", text);
 }
 
 void* CxImage::Create(uint32_t width, uint32_t height, uint32_t bitCount, uint32_t imageType) {
