@@ -73,13 +73,7 @@ ActionList Engine::ChooseMove(std::string screen, int32_t opponentTiles, int32_t
         }
     }
 
-    MovePair move;
-    if (s == LastScreenString && CachedMove != MovePair{-1, -1} && !OptionsChanged) {
-        move = CachedMove;
-    } else {
-        OptionsChanged = false;
-        move = FindBestMove(s);
-    }
+    const MovePair move = SearchedOrCachedMove(s);
     if (move.first < 0) {
         return {};
     }
@@ -90,6 +84,16 @@ ActionList Engine::ChooseMove(std::string screen, int32_t opponentTiles, int32_t
         return {move.first};
     }
     return {move.first, move.second};
+}
+
+// The watch tick asks every half second, mostly about an unchanged screen: the last searched move is
+// reused while the screen and the options stay the same.
+MovePair Engine::SearchedOrCachedMove(const std::string& s) {
+    if (s == LastScreenString && CachedMove != MovePair{-1, -1} && !OptionsChanged) {
+        return CachedMove;
+    }
+    OptionsChanged = false;
+    return FindBestMove(s);
 }
 
 // The lead book: tiles of 10 pips first, then (while fives score) tiles of 5.

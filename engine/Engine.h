@@ -129,6 +129,7 @@ private:
     struct MyNodeBest;
 
     void UpdateOpponentKnowledge(std::string_view screen);
+    MovePair SearchedOrCachedMove(const std::string& screen);
     int32_t GoingOutValue() const;
     void TryMyMoves(HandTiles hand, const EndsState& ends, const PoolTiles& pool, std::string_view screen,
                     int32_t depth, MyNodeBest& best);
