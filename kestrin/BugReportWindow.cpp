@@ -1,0 +1,92 @@
+// The "Send Bug Report" window: a text box for what happened, Save and Cancel. It runs its own loop
+// (the program's timers keep running) until the user saves or cancels.
+#include <fstream>
+#include <string>
+
+#include "kestrin/BugReportFile.h"
+#include "kestrin/Kestrin.h"
+#include "kestrin/ProgramFiles.h"
+#include "platform/Windows.h"
+
+namespace {
+
+const char kClassName[] = "libBRDlg";
+const char kTitle[] = "Send Bug Report";
+const int kTextId = 100;
+const int kWidth = 400, kHeight = 230;
+
+struct Report {
+    std::string source;
+    HWND window;
+};
+
+void Save(HWND self, const Report& report) {
+    char said[4096] = "";
+    GetDlgItemTextA(self, kTextId, said, sizeof(said));
+    std::ofstream out(ToNativePath(BesideProgram("BugReport.txt").c_str()));
+    out << ReportText(said, report.source, report.window);
+    WriteWindowPicture(report.window, BesideProgram("BugReport.bmp"));
+}
+
+LRESULT CALLBACK BugReportProc(HWND self, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* report = reinterpret_cast<Report*>(GetWindowLongPtrA(self, GWLP_USERDATA));
+    switch (message) {
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK && report) {
+                Save(self, *report);
+                DestroyWindow(self);
+            } else if (LOWORD(wParam) == IDCANCEL) {
+                DestroyWindow(self);
+            }
+            return 0;
+        case DM_GETDEFID:
+            return MAKELONG(IDOK, DC_HASDEFID);
+        default:
+            return DefWindowProcA(self, message, wParam, lParam);
+    }
+}
+
+HWND Child(HWND parent, LPCSTR className, LPCSTR text, DWORD style, int id, RECT r) {
+    HWND child =
+        CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
+                        r.bottom - r.top, parent, reinterpret_cast<HMENU>(intptr_t(id)), nullptr, nullptr);
+    SendMessageA(child, WM_SETFONT, WPARAM(StockFontHandle()), 0);
+    return child;
+}
+
+}  // namespace
+
+void BugReport(char* source, HWND window) {
+    WNDCLASSA windowClass = {};
+    windowClass.lpfnWndProc = BugReportProc;
+    windowClass.lpszClassName = kClassName;
+    windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    RegisterClassA(&windowClass);  // fails harmlessly when registered before
+
+    Report report = {source ? source : "", window};
+    int x = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
+    HWND self = CreateWindowExA(WS_EX_TOPMOST, kClassName, kTitle, WS_POPUP | WS_CAPTION | WS_SYSMENU, x, y,
+                                kWidth, kHeight, nullptr, nullptr, nullptr, nullptr);
+    if (!self) {
+        return;
+    }
+    SetWindowLongPtrA(self, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&report));
+    RECT client;
+    GetClientRect(self, &client);
+    Child(self, WC_STATIC, "What happened? Describe what you saw and what you expected.", SS_LEFT, -1,
+          RECT{12, 10, client.right - 12, 26});
+    HWND text =
+        Child(self, WC_EDIT, "", WS_TABSTOP | ES_AUTOHSCROLL, kTextId, RECT{12, 32, client.right - 12, 54});
+    Child(self, WC_STATIC, "Save writes the report and a picture of the game window beside the program.",
+          SS_LEFT, -1, RECT{12, 66, client.right - 12, 98});
+    Child(self, WC_BUTTON, "Save", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
+          RECT{client.right - 180, client.bottom - 36, client.right - 96, client.bottom - 12});
+    Child(self, WC_BUTTON, "Cancel", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL,
+          RECT{client.right - 88, client.bottom - 36, client.right - 12, client.bottom - 12});
+    ShowWindow(self, SW_SHOW);
+    SetFocus(text);
+    UpdateWindow(self);
+    RunModalLoop([self] { return !IsWindow(self); },
+                 [self](MSG& msg) { return IsDialogMessageA(self, &msg) != 0; });
+}

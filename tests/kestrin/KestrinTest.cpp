@@ -1,0 +1,125 @@
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "kestrin/Kestrin.h"
+#include "kestrin/ProgramFiles.h"
+#include "platform/Windows.h"
+#include "tests/platform/UserActions.h"
+#include "tests/support/SimDesktopTest.h"
+
+namespace {
+
+class KestrinTest : public SimDesktopTest {
+protected:
+    void SetUp() override {
+        SimDesktopTest::SetUp();
+        report_ = ToNativePath(BesideProgram("BugReport.txt").c_str());
+        picture_ = ToNativePath(BesideProgram("BugReport.bmp").c_str());
+        std::remove(report_.c_str());
+        std::remove(picture_.c_str());
+    }
+    void TearDown() override {
+        std::remove(report_.c_str());
+        std::remove(picture_.c_str());
+        SimDesktopTest::TearDown();
+    }
+
+    static HWND BugReportWindow() {
+        HWND found = nullptr;
+        EnumWindows(
+            [](HWND window, LPARAM out) {
+                char className[32], title[32];
+                GetClassNameA(window, className, sizeof(className));
+                GetWindowTextA(window, title, sizeof(title));
+                if (std::string(className) == "libBRDlg" && std::string(title) == "Send Bug Report") {
+                    *reinterpret_cast<HWND*>(out) = window;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            LPARAM(&found));
+        return found;
+    }
+
+    static std::string Read(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::string report_;
+    std::string picture_;
+};
+
+TEST_F(KestrinTest, TheFourPagesOpenTheirBuiltInAddresses) {
+    RequestAFeature();
+    ReferAZembo();
+    Forum();
+    HelpFile();
+    const std::vector<std::string>& opened = Desktop().OpenedDocuments();
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
+    EXPECT_EQ(opened[1].rfind("https://", 0), 0u);
+    EXPECT_EQ(opened[2].rfind("https://", 0), 0u);
+    EXPECT_EQ(opened[3], ToNativePath(BesideProgram("README.md").c_str()));
+}
+
+TEST_F(KestrinTest, SaveWritesTheReportAndAPictureOfTheGameWindow) {
+    sim::ForeignWindowSpec spec;
+    spec.className = "Chrome_WidgetWin_1";
+    spec.title = "Dominoes - Chromium";
+    spec.rect = RECT{100, 80, 500, 380};
+    spec.fill = RGB(20, 120, 40);
+    HWND game = Desktop().CreateForeignWindow(spec);
+    bool shownWhileOpen = false;
+    user::Script script;
+    script
+        .Then(100,
+              [&] {
+                  shownWhileOpen = BugReportWindow() != nullptr && IsWindowVisible(BugReportWindow());
+                  for (WORD key : {'S', 'T', 'U', 'C', 'K'}) {
+                      user::Key(key);
+                  }
+              })
+        .Then(100, [&] { user::Click(GetDlgItem(BugReportWindow(), IDOK)); });
+    script.Start();
+    char source[] = "hlpmenu";
+    BugReport(source, game);
+    EXPECT_TRUE(shownWhileOpen);
+    EXPECT_EQ(BugReportWindow(), nullptr) << "closed after Save";
+    std::string text = Read(report_);
+    EXPECT_NE(text.find("stuck"), std::string::npos) << text;
+    EXPECT_NE(text.find("hlpmenu"), std::string::npos);
+    EXPECT_NE(text.find("Dominoes - Chromium"), std::string::npos);
+    EXPECT_NE(text.find("Chrome_WidgetWin_1"), std::string::npos);
+    EXPECT_NE(text.find("100, 80, 500, 380"), std::string::npos);
+    std::string bmp = Read(picture_);
+    ASSERT_GT(bmp.size(), 54u);
+    EXPECT_EQ(bmp.substr(0, 2), "BM");
+    // The first stored pixel (bottom-left) is the game window's green, stored blue, green, red.
+    EXPECT_EQ(uint8_t(bmp[54]), 40);
+    EXPECT_EQ(uint8_t(bmp[55]), 120);
+    EXPECT_EQ(uint8_t(bmp[56]), 20);
+}
+
+TEST_F(KestrinTest, CancelWritesNothingAndNoGameWindowMeansNoPicture) {
+    user::Script cancel;
+    cancel.Then(100, [] { user::Key(VK_ESCAPE); });
+    cancel.Start();
+    char source[] = "hlpmenu";
+    BugReport(source, nullptr);
+    EXPECT_EQ(BugReportWindow(), nullptr);
+    EXPECT_TRUE(Read(report_).empty());
+
+    user::Script save;
+    save.Then(100, [] { user::Key(VK_RETURN); });
+    save.Start();
+    BugReport(source, nullptr);
+    EXPECT_NE(Read(report_).find("Game window: none"), std::string::npos);
+    EXPECT_TRUE(Read(picture_).empty());
+}
+
+}  // namespace
