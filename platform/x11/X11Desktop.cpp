@@ -28,7 +28,7 @@ RECT Inset(const ClientWindow& client) {
 
 }  // namespace
 
-X11Desktop::X11Desktop() : capture_(server_), input_(server_), own_(server_) {}
+X11Desktop::X11Desktop() : capture_(server_), input_(server_), own_(server_), tray_(server_) {}
 
 X11Desktop::~X11Desktop() = default;
 
@@ -52,6 +52,11 @@ void X11Desktop::Sleep(uint32_t milliseconds) {
 
 void X11Desktop::WaitForInput(uint32_t milliseconds) {
     WaitForEvents(server_, int(std::min<uint32_t>(milliseconds, 1u << 30)));
+}
+
+// A loop with nothing to do sleeps on the connection: input wakes it at once, a timer when it is due.
+void X11Desktop::WaitForMessages(uint32_t milliseconds) {
+    WaitForInput(milliseconds);
 }
 
 SIZE X11Desktop::ScreenSize() {
@@ -93,7 +98,9 @@ HWND X11Desktop::HandleOf(XId window) const {
 
 void X11Desktop::ReadEvents() {
     for (const XNote& note : DrainEvents(server_)) {
-        if (own_.KeyOf(note.window)) {
+        if (tray_.IsIcon(note.window)) {
+            HandleTrayNote(note);
+        } else if (own_.KeyOf(note.window)) {
             HandleOwnNote(note);
         } else {
             dirty_ = true;
@@ -201,6 +208,7 @@ bool X11Desktop::AwaitChange(const std::function<bool()>& done) {
 
 void X11Desktop::CollectInput() {
     ReadEvents();
+    FollowCursor();
     if (dirty_) {
         RefreshForeignWindows();
     }

@@ -17,6 +17,7 @@
 #include "platform/x11/XInput.h"
 #include "platform/x11/XOwnWindows.h"
 #include "platform/x11/XServer.h"
+#include "platform/x11/XTray.h"
 
 namespace x11 {
 
@@ -59,6 +60,13 @@ public:
     void SetCursorPos(POINT point) override;
     bool IsKeyDown(int virtualKey) override;
 
+    void WaitForMessages(uint32_t milliseconds) override;
+    bool AddTrayIcon(const TrayIconRecord& icon) override;
+    bool DeleteTrayIcon(HWND window, UINT id) override;
+    bool HasTray();
+    // The X window that shows a tray icon (0 when not shown).
+    XId TrayIconWindow(HWND window, UINT id) const;
+
 private:
     void ReadEvents();
     void Mirror(const ClientWindow& client);
@@ -72,11 +80,22 @@ private:
     void HandleOwnNote(const XNote& note);
     void NoteConfigured(HWND window, const XNote& note);
     void NotePointer(HWND window, const XNote& note);
+    void HandleTrayNote(const XNote& note);
+    void FollowCursor();
 
     XServer server_;
     XCapture capture_;
     XInput input_;
     XOwnWindows own_;
+    XTray tray_;
+    struct TrayIcon {
+        TrayIconRecord record;
+        XId xWindow;
+        uint64_t lastLeftPress;
+    };
+    std::vector<TrayIcon> trayIcons_;
+    HCURSOR shownCursor_ = nullptr;
+    std::map<XId, bool> ownIconic_;  // the manager's last word on each of our windows
     std::map<XId, HWND> foreign_;
     bool dirty_ = true;
     HWND pointerCapture_ = nullptr;

@@ -2,6 +2,7 @@
 // what the user does to them (the frame's boxes, the pointer, the keys) comes back as messages.
 #include <algorithm>
 
+#include "platform/user/Cursors.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/User.h"
@@ -96,6 +97,8 @@ void X11Desktop::PresentOwnWindow(HWND window) {
     if (!record || record->owner != WindowOwner::Ours || !own_.WindowOf(KeyOf(top))) {
         return;
     }
+    // A new title or style is painted too: the X window follows before its pixels go.
+    own_.Update(KeyOf(top), SpecOf(*record));
     bool popup = IsPopup(*record);
     own_.Present(KeyOf(top), record->picture, popup ? 0 : record->clientInset.left,
                  popup ? 0 : record->clientInset.top);
@@ -114,9 +117,18 @@ void X11Desktop::HandleOwnNote(const XNote& note) {
             queue::Post(MSG{window, WM_CLOSE, 0, 0, DWORD(backend.Now()), cursor});
             break;
         case XNote::Kind::Iconified:
+            ownIconic_[note.window] = true;
             if (!(record->style & WS_MINIMIZE)) {
                 queue::Post(MSG{window, WM_SYSCOMMAND, SC_MINIMIZE, 0, DWORD(backend.Now()), cursor});
             }
+            break;
+        case XNote::Kind::Restored:
+            // Only a window the manager had iconified and now shows again was restored by the user; a
+            // window that was just taken on starts in this state too.
+            if (ownIconic_[note.window] && (record->style & WS_MINIMIZE)) {
+                queue::Post(MSG{window, WM_SYSCOMMAND, SC_RESTORE, 0, DWORD(backend.Now()), cursor});
+            }
+            ownIconic_[note.window] = false;
             break;
         case XNote::Kind::Exposed:
             PresentOwnWindow(window);
@@ -195,6 +207,22 @@ void X11Desktop::NotePointer(HWND window, const XNote& note) {
     POINT origin = windows::ClientOrigin(target);
     queue::Post(MSG{target, message, WPARAM(heldButtons_), MAKELPARAM(point.x - origin.x, point.y - origin.y),
                     DWORD(Now()), point});
+}
+
+// The shape a window procedure chose with SetCursor shows over our X windows.
+void X11Desktop::FollowCursor() {
+    HCURSOR cursor = GetCursor();
+    if (cursor == shownCursor_) {
+        return;
+    }
+    shownCursor_ = cursor;
+    const int kHandShape = 60, kTextShape = 152,
+              kArrowShape = 68;  // the X cursor font's hand2, xterm, left_ptr
+    int shape = cursor == LoadCursorA(nullptr, IDC_HAND)    ? kHandShape
+                : cursor == LoadCursorA(nullptr, IDC_IBEAM) ? kTextShape
+                : cursor                                    ? kArrowShape
+                                                            : 0;
+    own_.SetCursorShape(shape);
 }
 
 }  // namespace x11

@@ -118,9 +118,16 @@ bool X11Desktop::ShowForeignWindow(HWND window, int command) {
         case SW_SHOWMINNOACTIVE:
             server_.SendToRoot(id, AtomName::WmChangeState, kIconicState);
             return AwaitChange([&] { return !windows::Find(window) || IsMinimized(window); });
-        default:
-            ActivateForeignWindow(window);
-            return AwaitChange([&] { return !windows::Find(window) || !IsMinimized(window); });
+        default: {
+            // Restoring goes through activation, which the manager takes as "show it again".
+            HWND top = windows::TopLevelOf(window);
+            XId topId = XWindowOf(top);
+            server_.SendToRoot(topId, AtomName::NetActiveWindow, 2, 0, 0);
+            return AwaitChange([&] {
+                return !windows::Find(top) ||
+                       (!IsMinimized(top) && windows::Foreground() == top && OnTopOfBand(top));
+            });
+        }
     }
 }
 

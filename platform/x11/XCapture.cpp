@@ -22,12 +22,23 @@ struct XCapture::Segment {
 namespace {
 
 // Copies one row of 32-bit server pixels (0x??RRGGBB) as the model's B, G, R, 0 bytes; the server's
-// fourth byte is not defined on a depth-24 screen.
+// fourth byte is not defined on a depth-24 screen. Four pixels at a time: this runs at memory speed.
+typedef uint32_t Pixels4 __attribute__((vector_size(16)));
+
 void CopyRow(const uint8_t* from, uint8_t* to, int width) {
-    uint32_t* out = reinterpret_cast<uint32_t*>(to);
-    const uint32_t* in = reinterpret_cast<const uint32_t*>(from);
-    for (int x = 0; x < width; ++x) {
-        out[x] = in[x] & 0x00FFFFFFu;
+    const Pixels4 mask = {0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu, 0x00FFFFFFu};
+    int x = 0;
+    for (; x + 4 <= width; x += 4) {
+        Pixels4 pixels;
+        std::memcpy(&pixels, from + size_t(x) * 4, sizeof pixels);
+        pixels &= mask;
+        std::memcpy(to + size_t(x) * 4, &pixels, sizeof pixels);
+    }
+    for (; x < width; ++x) {
+        uint32_t pixel;
+        std::memcpy(&pixel, from + size_t(x) * 4, 4);
+        pixel &= 0x00FFFFFFu;
+        std::memcpy(to + size_t(x) * 4, &pixel, 4);
     }
 }
 
@@ -56,10 +67,13 @@ XCapture::~XCapture() {
 }
 
 void XCapture::Read(int x, int y, Surface& into) {
-    into.FillAll(RGB(0, 0, 0));
     int left = std::max(x, 0), top = std::max(y, 0);
     int right = std::min(x + into.Width(), server_.ScreenWidth());
     int bottom = std::min(y + into.Height(), server_.ScreenHeight());
+    // Only what lies off the screen needs the black fill; the rest is overwritten.
+    if (left != x || top != y || right - x != into.Width() || bottom - y != into.Height()) {
+        into.FillAll(RGB(0, 0, 0));
+    }
     if (left >= right || top >= bottom) {
         return;
     }

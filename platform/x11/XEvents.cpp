@@ -10,7 +10,7 @@
 namespace x11 {
 namespace {
 
-const long kIconicState = 3;
+const long kNormalState = 1, kIconicState = 3;
 
 XNote Note(XNote::Kind kind, XId window) {
     XNote note;
@@ -25,6 +25,9 @@ XNote PropertyNote(XServer& server, const XPropertyEvent& event) {
         std::vector<long> state = server.Longs(event.window, wmState, wmState);
         if (!state.empty() && state[0] == kIconicState) {
             return Note(XNote::Kind::Iconified, event.window);
+        }
+        if (!state.empty() && state[0] == kNormalState) {
+            return Note(XNote::Kind::Restored, event.window);
         }
     }
     return Note(XNote::Kind::Changed, event.window);

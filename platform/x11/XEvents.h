@@ -13,6 +13,7 @@ struct XNote {
         Changed,      // a client or the root changed (geometry, stacking, state, title, active window)
         CloseAsked,   // the window manager's close box (WM_DELETE_WINDOW)
         Iconified,    // the window manager minimized the window
+        Restored,     // the window manager showed a minimized window again
         Exposed,      // part of the window needs its pixels again
         Configured,   // the window's geometry changed
         Pointer,      // motion or a button

@@ -132,12 +132,14 @@ void XOwnWindows::ApplyState(XId window, const OwnWindowSpec& was, const OwnWind
         return;
     }
     if (spec.minimized && !spec.popup) {
+        // The initial state covers a window the manager has not taken on yet (it reads the hints
+        // when it does); the request covers one it manages already.
+        XWMHints* hints = XAllocWMHints();
+        hints->flags = StateHint;
+        hints->initial_state = IconicState;
+        XSetWMHints(display, window, hints);
+        XFree(hints);
         if (!wasShown) {
-            XWMHints* hints = XAllocWMHints();
-            hints->flags = StateHint;
-            hints->initial_state = IconicState;
-            XSetWMHints(display, window, hints);
-            XFree(hints);
             XMapWindow(display, window);
         } else if (!was.minimized) {
             XIconifyWindow(display, window, DefaultScreen(display));
@@ -174,21 +176,20 @@ XId XOwnWindows::Update(uintptr_t key, const OwnWindowSpec& spec) {
         XMoveResizeWindow(display, window, spec.x, spec.y, unsigned(std::max(spec.width, 1)),
                           unsigned(std::max(spec.height, 1)));
     }
-    if (fresh || was.cursor != spec.cursor) {
-        unsigned long cursor = 0;
-        if (spec.cursor) {
-            auto& cached = cursors_[spec.cursor];
-            cached = cached ? cached : XCreateFontCursor(display, unsigned(spec.cursor));
-            cursor = cached;
-        }
-        XDefineCursor(display, window, cursor);
+    if (fresh && cursorShape_) {
+        XDefineCursor(display, window, cursors_[cursorShape_]);
     }
     ApplyState(window, was, spec, fresh);
     if (spec.popup && spec.visible) {
         XRaiseWindow(display, window);
     }
     applied_[window] = spec;
-    server_.Flush();
+    // A new window exists on the server once its id is handed out, for other programs to look at.
+    if (fresh) {
+        server_.Sync();
+    } else {
+        server_.Flush();
+    }
     return window;
 }
 
@@ -240,6 +241,19 @@ void XOwnWindows::Destroy(uintptr_t key) {
     XDestroyWindow(server_.Raw(), found->second);
     applied_.erase(found->second);
     windows_.erase(found);
+    server_.Flush();
+}
+
+void XOwnWindows::SetCursorShape(int shape) {
+    Display* display = server_.Raw();
+    unsigned long& cursor = cursors_[shape];
+    if (shape && !cursor) {
+        cursor = XCreateFontCursor(display, unsigned(shape));
+    }
+    cursorShape_ = shape;
+    for (auto& entry : windows_) {
+        XDefineCursor(display, entry.second, shape ? cursor : None);
+    }
     server_.Flush();
 }
 

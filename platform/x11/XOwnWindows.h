@@ -27,7 +27,6 @@ struct OwnWindowSpec {
     // The area the X window covers on the screen: the client area of a framed window, the whole
     // window of a pop-up.
     int x = 0, y = 0, width = 1, height = 1;
-    int cursor = 0;  // an X cursor font shape; 0 for the parent's
 };
 
 class XOwnWindows {
@@ -42,6 +41,8 @@ public:
     // Shows the w x h area of `picture` at (fromX, fromY) in the window.
     void Present(uintptr_t key, const Surface& picture, int fromX, int fromY);
     void Destroy(uintptr_t key);
+    // The pointer's shape over every window of ours (an X cursor-font shape; 0 for the default).
+    void SetCursorShape(int shape);
     // The window manager moved or resized a window: remembered, so it is not sent back.
     void NoteGeometry(XId window, int x, int y, int width, int height);
 
@@ -59,6 +60,7 @@ private:
     std::map<uintptr_t, XId> windows_;
     std::map<XId, OwnWindowSpec> applied_;
     std::map<int, unsigned long> cursors_;
+    int cursorShape_ = 0;
 };
 
 }  // namespace x11

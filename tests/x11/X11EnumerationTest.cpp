@@ -112,6 +112,7 @@ TEST_F(X11EnumerationTest, StackingForegroundAndWindowFromPoint) {
     GetWindowRect(upper, &upperRect);
     ASSERT_LT(upperRect.left, lowerRect.right) << "the manager placed the windows apart";
     ASSERT_LT(upperRect.top, lowerRect.bottom) << "the manager placed the windows apart";
+    ASSERT_GT(upperRect.right, lowerRect.right);
     POINT overlap = {upperRect.left + 10, upperRect.top + 10};
     EXPECT_EQ(WindowFromPoint(overlap), upper);
     EXPECT_EQ(WindowFromPoint(POINT{lowerRect.left + 5, lowerRect.top + 5}), lower);

@@ -15,6 +15,11 @@ x11::VirtualDisplay& X11Fixture::Display() {
     return display;
 }
 
+x11test::XTestClient& X11Fixture::Client() {
+    static x11test::XTestClient client(Display().Name());
+    return client;
+}
+
 void X11Fixture::SetUp() {
     ResetPlatform();
     ResetProcessTables();
@@ -22,12 +27,11 @@ void X11Fixture::SetUp() {
     ASSERT_FALSE(name.empty());
     ASSERT_TRUE(x11::InstallX11Desktop(name.c_str()));
     desktop_ = static_cast<x11::X11Desktop*>(&CurrentBackend());
-    client_ = std::make_unique<x11test::XTestClient>(name);
-    ASSERT_TRUE(client_->Server().IsOpen());
+    ASSERT_TRUE(Client().Server().IsOpen());
 }
 
 void X11Fixture::TearDown() {
-    client_.reset();
+    Client().CloseAllWindows();
     ResetPlatform();
 }
 

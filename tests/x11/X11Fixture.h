@@ -19,12 +19,12 @@ protected:
 
     static x11::VirtualDisplay& Display();
     x11::X11Desktop& Desktop() { return *desktop_; }
-    x11test::XTestClient& Client() { return *client_; }
+    // One connection for the whole run: X ids are never reused from one test to the next.
+    static x11test::XTestClient& Client();
 
     // The model's handle of another program's window, after a refresh; null when not mirrored.
     HWND Mirrored(x11::XId window);
 
 private:
     x11::X11Desktop* desktop_ = nullptr;
-    std::unique_ptr<x11test::XTestClient> client_;
 };

@@ -41,19 +41,29 @@ XTestClient::XTestClient(const std::string& display) {
     server_.Open(display.c_str());
 }
 
+XTestClient::~XTestClient() {
+    CloseAllWindows();
+}
+
 // The next test starts on an empty desktop: the manager has let go of every window (and removed
 // its frame) before this returns.
-XTestClient::~XTestClient() {
+void XTestClient::CloseAllWindows() {
     if (!server_.IsOpen()) {
         return;
     }
     for (XId window : windows_) {
         XDestroyWindow(server_.Raw(), window);
     }
+    windows_.clear();
     server_.Sync();
     Wait([&] {
         return server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetClientList), XA_WINDOW).empty();
     });
+    // Nothing of this test's events is left for the next one.
+    while (XPending(server_.Raw()) > 0) {
+        XEvent event;
+        XNextEvent(server_.Raw(), &event);
+    }
 }
 
 unsigned long XTestClient::PatternAt(const std::vector<unsigned long>& colours, int x) {
@@ -145,6 +155,32 @@ bool XTestClient::HasState(XId window, const char* stateAtom) {
         }
     }
     return false;
+}
+
+bool XTestClient::IsOverrideRedirect(XId window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(server_.Raw(), window, &attributes) && attributes.override_redirect;
+}
+
+XId XTestClient::ParentOf(XId window) {
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(server_.Raw(), window, &root, &parent, &children, &count)) {
+        return 0;
+    }
+    if (children) {
+        XFree(children);
+    }
+    return parent;
+}
+
+bool XTestClient::IsMapped(XId window) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(server_.Raw(), window, &attributes) && attributes.map_state == IsViewable;
+}
+
+std::string XTestClient::Title(XId window) {
+    return server_.Text(window, server_.Atom(x11::AtomName::NetWmName));
 }
 
 void XTestClient::SendDeleteWindow(XId window) {

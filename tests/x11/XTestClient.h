@@ -35,6 +35,8 @@ public:
     XId MakeWindow(const std::string& wmClass, const std::string& title, int x, int y, int w, int h,
                    const std::vector<unsigned long>& colours);
     void Destroy(XId window);
+    // Destroys every window made so far and waits until the manager has let go of them all.
+    void CloseAllWindows();
 
     // Where the client area is on the screen, and the frame's widths (left, right, top, bottom).
     void ClientOrigin(XId window, int& x, int& y);
@@ -42,6 +44,12 @@ public:
     bool HasState(XId window, const char* stateAtom);
     // The colour the window shows at client point (x, y) by its own pattern.
     static unsigned long PatternAt(const std::vector<unsigned long>& colours, int x);
+
+    bool IsOverrideRedirect(XId window);
+    // The window's parent, and whether it is mapped.
+    XId ParentOf(XId window);
+    bool IsMapped(XId window);
+    std::string Title(XId window);
 
     // The window manager's close box and minimize, as it would send or do them.
     void SendDeleteWindow(XId window);

@@ -1,0 +1,264 @@
+// The program's own windows on an X display: a framed window with the manager's title, minimize and
+// close boxes whose use comes back as WM_CLOSE and SC_MINIMIZE, its pixels on the screen where the
+// model puts its client area, pointer input as messages, always-on-top, pop-ups outside the manager,
+// and the tray (docked when there is one, an ordinary minimize when there is none).
+#include <cstdint>
+#include <vector>
+
+#include "platform/Windows.h"
+#include "platform/gdi/Surface.h"
+#include "tests/x11/X11Fixture.h"
+
+namespace {
+
+const COLORREF kFace = RGB(0x20, 0x60, 0xC0);
+const UINT kTrayMessage = WM_USER + 25;
+
+std::vector<MSG>& Seen() {
+    static std::vector<MSG> seen;
+    return seen;
+}
+
+LRESULT CALLBACK TestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CLOSE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case kTrayMessage:
+            Seen().push_back(MSG{window, message, wParam, lParam, 0, {0, 0}});
+            return 0;
+        case WM_SYSCOMMAND:
+            Seen().push_back(MSG{window, message, wParam, lParam, 0, {0, 0}});
+            break;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(window, &paint);
+            RECT client;
+            GetClientRect(window, &client);
+            HBRUSH brush = CreateSolidBrush(kFace);
+            FillRect(dc, &client, brush);
+            DeleteObject(brush);
+            EndPaint(window, &paint);
+            return 0;
+        }
+        default:
+            break;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+bool Received(UINT message, WPARAM wParam = 0, bool anyWParam = true) {
+    for (const MSG& msg : Seen()) {
+        if (msg.message == message && (anyWParam || msg.wParam == wParam)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class X11OwnWindowTest : public X11Fixture {
+protected:
+    void SetUp() override {
+        X11Fixture::SetUp();
+        Seen().clear();
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = TestProc;
+        windowClass.lpszClassName = "ZemboX11Test";
+        RegisterClassA(&windowClass);
+    }
+
+    void TearDown() override {
+        if (window_) {
+            DestroyWindow(window_);
+        }
+        X11Fixture::TearDown();
+    }
+
+    HWND Open(DWORD style, DWORD exStyle = 0) {
+        window_ = CreateWindowExA(exStyle, "ZemboX11Test", "Zembo test", style, 200, 200, 300, 200, nullptr,
+                                  nullptr, nullptr, nullptr);
+        ShowWindow(window_, SW_SHOW);
+        UpdateWindow(window_);
+        return window_;
+    }
+
+    // Runs the message loop until `done` holds (two seconds at most), waiting on the connection.
+    bool PumpUntil(const std::function<bool()>& done) {
+        return x11test::Eventually([&] {
+            MSG msg;
+            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+                TranslateMessage(&msg);
+                DispatchMessageA(&msg);
+            }
+            return done();
+        });
+    }
+
+    COLORREF ScreenAt(POINT point) {
+        Surface pixel(1, 1, 32);
+        CurrentBackend().ReadScreen(point.x, point.y, pixel);
+        return pixel.Get(0, 0);
+    }
+
+    HWND window_ = nullptr;
+};
+
+const DWORD kDialogStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+TEST_F(X11OwnWindowTest, FramedWindowShowsItsClientAreaWhereTheModelSays) {
+    HWND window = Open(kDialogStyle);
+    x11::XId id = Desktop().XWindowOf(window);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(Client().Title(id), "Zembo test");
+    EXPECT_FALSE(Client().IsOverrideRedirect(id));
+    ASSERT_TRUE(PumpUntil([&] { return Client().FrameExtents(id).size() == 4; })) << "the manager frames it";
+
+    // Once framed, the model's client area is where the X window is, and shows the window's pixels.
+    int x = 0, y = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        POINT origin = {0, 0};
+        ClientToScreen(window, &origin);
+        Client().ClientOrigin(id, x, y);
+        return origin.x == x && origin.y == y;
+    }));
+    RECT client = {};
+    GetClientRect(window, &client);
+    ASSERT_GT(client.right, 0);
+    EXPECT_TRUE(PumpUntil([&] {
+        return ScreenAt(POINT{x + client.right / 2, y + client.bottom / 2}) == kFace;
+    }));
+    EXPECT_EQ(ScreenAt(POINT{x, y}), kFace);
+    EXPECT_EQ(ScreenAt(POINT{x + client.right - 1, y + client.bottom - 1}), kFace);
+
+    // A pointer press there arrives with client coordinates.
+    SetCursorPos(x + 10, y + 20);
+    INPUT press[2] = {};
+    press[0].type = press[1].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, press, sizeof(INPUT));
+    ASSERT_TRUE(PumpUntil([] { return Received(WM_LBUTTONUP); }));
+    for (const MSG& msg : Seen()) {
+        if (msg.message == WM_LBUTTONDOWN) {
+            EXPECT_EQ(LOWORD(msg.lParam), 10);
+            EXPECT_EQ(HIWORD(msg.lParam), 20);
+        }
+    }
+}
+
+TEST_F(X11OwnWindowTest, CloseBoxAndMinimizeComeBackAsMessages) {
+    HWND window = Open(kDialogStyle);
+    x11::XId id = Desktop().XWindowOf(window);
+    ASSERT_TRUE(PumpUntil([&] { return Client().FrameExtents(id).size() == 4; }));
+
+    Client().SendDeleteWindow(id);
+    EXPECT_TRUE(PumpUntil([] { return Received(WM_CLOSE); }));
+    EXPECT_TRUE(IsWindow(window)) << "closing is the program's decision";
+
+    Client().Iconify(id);
+    EXPECT_TRUE(PumpUntil([] { return Received(WM_SYSCOMMAND, SC_MINIMIZE, false); }));
+    EXPECT_TRUE(PumpUntil([&] { return IsIconic(window) != FALSE; }));
+
+    ShowWindow(window, SW_RESTORE);
+    EXPECT_TRUE(PumpUntil([&] { return Client().IsMapped(id); }));
+}
+
+TEST_F(X11OwnWindowTest, TopmostAndPopups) {
+    HWND window = Open(kDialogStyle);
+    x11::XId id = Desktop().XWindowOf(window);
+    ASSERT_TRUE(PumpUntil([&] { return Client().FrameExtents(id).size() == 4; }));
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(PumpUntil([&] { return Client().HasState(id, "_NET_WM_STATE_ABOVE"); }));
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_TRUE(PumpUntil([&] { return !Client().HasState(id, "_NET_WM_STATE_ABOVE"); }));
+
+    HWND popup = CreateWindowExA(0, "ZemboX11Test", "", WS_POPUP, 600, 500, 80, 60, nullptr, nullptr, nullptr,
+                                 nullptr);
+    ShowWindow(popup, SW_SHOWNA);
+    x11::XId popupId = Desktop().XWindowOf(popup);
+    ASSERT_NE(popupId, 0u);
+    EXPECT_TRUE(Client().IsOverrideRedirect(popupId));
+    EXPECT_TRUE(PumpUntil([&] {
+        return ScreenAt(POINT{640, 530}) == kFace;
+    })) << "a pop-up shows its whole window";
+    DestroyWindow(popup);
+    EXPECT_TRUE(PumpUntil([&] { return !Client().IsMapped(popupId); }));
+}
+
+NOTIFYICONDATAA TrayData(HWND window) {
+    NOTIFYICONDATAA data = {};
+    data.cbSize = sizeof data;
+    data.hWnd = window;
+    data.uID = 1;
+    data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    data.uCallbackMessage = kTrayMessage;
+    data.hIcon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(128));
+    return data;
+}
+
+TEST_F(X11OwnWindowTest, WithoutATrayTheWindowIsMinimizedInstead) {
+    ASSERT_FALSE(Desktop().HasTray());
+    HWND window = Open(kDialogStyle);
+    NOTIFYICONDATAA data = TrayData(window);
+    EXPECT_FALSE(Shell_NotifyIconA(NIM_ADD, &data));
+    EXPECT_TRUE(IsIconic(window));
+    x11::XId id = Desktop().XWindowOf(window);
+    EXPECT_TRUE(PumpUntil([&] { return !Client().IsMapped(id); })) << "iconified, not lost";
+    EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &data));
+}
+
+TEST_F(X11OwnWindowTest, TrayDocksTheIconAndReportsClicks) {
+    struct Tray {
+        Tray() : started(Display().StartTray()) {}
+        ~Tray() { Display().StopTray(); }
+        bool started;
+    } tray;
+    ASSERT_TRUE(tray.started);
+    HWND window = Open(kDialogStyle);
+    NOTIFYICONDATAA data = TrayData(window);
+    ASSERT_TRUE(Shell_NotifyIconA(NIM_ADD, &data));
+    EXPECT_FALSE(Shell_NotifyIconA(NIM_ADD, &data)) << "already shown";
+    x11::XId icon = Desktop().TrayIconWindow(window, 1);
+    ASSERT_NE(icon, 0u);
+    EXPECT_TRUE(PumpUntil([&] {
+        return Client().IsMapped(icon) && Client().ParentOf(icon) != Client().Server().Root();
+    })) << "the tray embeds and maps the icon";
+
+    // The tray places and sizes the icon after mapping it: clicked once it has stopped moving.
+    int x = -1, y = -1, steady = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        int nowX = 0, nowY = 0;
+        Client().ClientOrigin(icon, nowX, nowY);
+        steady = nowX == x && nowY == y ? steady + 1 : 0;
+        x = nowX;
+        y = nowY;
+        return steady >= 10;
+    }));
+    SetCursorPos(x + 4, y + 4);
+    INPUT click[4] = {};
+    for (int i = 0; i < 4; ++i) {
+        click[i].type = INPUT_MOUSE;
+        click[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+    }
+    SendInput(4, click, sizeof(INPUT));
+    ASSERT_TRUE(PumpUntil([] {
+        int count = 0;
+        for (const MSG& msg : Seen()) {
+            count += msg.message == kTrayMessage;
+        }
+        return count == 4;
+    }));
+    std::vector<LPARAM> mouse;
+    for (const MSG& msg : Seen()) {
+        if (msg.message == kTrayMessage) {
+            EXPECT_EQ(msg.wParam, 1u);
+            mouse.push_back(msg.lParam);
+        }
+    }
+    EXPECT_EQ(mouse, (std::vector<LPARAM>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+
+    EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, &data));
+    EXPECT_EQ(Desktop().TrayIconWindow(window, 1), 0u);
+}
+
+}  // namespace
