@@ -124,6 +124,10 @@ uint64_t NextTimerDue() {
     return earliest;
 }
 
+int LiveTimerCount() {
+    return int(TheQueue().timers.size());
+}
+
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC callback) {
     Queue& queue = TheQueue();
     if (window && !windows::Find(window)) {

@@ -14,6 +14,8 @@ void Post(const MSG& msg);
 bool Next(MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove);
 // Earliest due time of any timer, or UINT64_MAX when there is none.
 uint64_t NextTimerDue();
+// Timers set and not killed, of every window and the thread (leak checks over long runs).
+int LiveTimerCount();
 UINT_PTR SetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC callback);
 bool KillTimer(HWND window, UINT_PTR id);
 // Forgets the messages and timers of a window being destroyed.
