@@ -67,6 +67,7 @@ struct Settings {
     bool buttonsSwapped = false;
     COLORREF background = 0x8C6A3A;  // what shows where no window is
     uint64_t startTime = 1000000;    // the clock's first reading
+    bool hasTray = true;             // a notification area that takes icons
 };
 
 class SimDesktop : public Backend {
@@ -78,6 +79,8 @@ public:
     void SetDpi(int x, int y);
     void SetButtonsSwapped(bool swapped);
     void SetBackground(COLORREF colour);
+    // Without a notification area, adding a tray icon fails.
+    void SetTrayAvailable(bool available) { settings_.hasTray = available; }
 
     // Foreign windows.
     HWND CreateForeignWindow(const ForeignWindowSpec& spec);

@@ -18,6 +18,9 @@ void SimDesktop::WaitForMessages(uint32_t milliseconds) {
 }
 
 bool SimDesktop::AddTrayIcon(const TrayIconRecord& icon) {
+    if (!settings_.hasTray) {
+        return false;
+    }
     for (const TrayIconRecord& shown : trayIcons_) {
         if (shown.window == icon.window && shown.id == icon.id) {
             return false;
