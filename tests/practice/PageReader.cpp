@@ -176,8 +176,10 @@ char Flag(bool b) {
     return b ? 'X' : '.';
 }
 
-bool InGameQuestion(const Canvas& page, int titleId) {
-    return titleId != 0 && FindPicture(page, titleId, layout::kPopupSearch, 5);
+// The box where questions are drawn, cut out once per page for the five title searches.
+bool InGameQuestion(const Canvas& questionBox, int titleId) {
+    int fx, fy;
+    return titleId != 0 && FindIn(questionBox, Picture(titleId), 5, &fx, &fy);
 }
 
 bool AnchorQuestion(const Canvas& page) {
@@ -257,9 +259,10 @@ Reading ReadPage(const Canvas& page) {
     }
     s += PatchInPicture(page, layout::kTurnMarkerCentre, 182) ? 'X' : '.';
     const bool turn = s[48] == 'X';
-    const char waiting = Flag(InGameQuestion(page, 242));
-    const char joining = Flag(InGameQuestion(page, 249));
-    const char missing = Flag(InGameQuestion(page, 246));
+    const Canvas questions = Crop(page, layout::kPopupSearch);
+    const char waiting = Flag(InGameQuestion(questions, 242));
+    const char joining = Flag(InGameQuestion(questions, 249));
+    const char missing = Flag(InGameQuestion(questions, 246));
     const char flag63 = Flag(FindPicture(page, 210, layout::kFlag63Box, 25) ||
                              FindPicture(page, 216, layout::kFlag63Box, 25) ||
                              FindPicture(page, 217, layout::kFlag63Box, 25));
@@ -269,7 +272,7 @@ Reading ReadPage(const Canvas& page) {
         s += Flag(FindPicture(page, 183, layout::kButton49Search, 25));
         s += Flag(FindPicture(page, 184, layout::kButton50Search, 25));
         s += Flag(resultPanel);
-        s += Flag(InGameQuestion(page, 252) || AnchorQuestion(page));
+        s += Flag(InGameQuestion(questions, 252) || AnchorQuestion(page));
         s += waiting;
         s += joining;
         s += missing;
@@ -278,7 +281,7 @@ Reading ReadPage(const Canvas& page) {
         s += Flag(FindPicture(page, 184, layout::kButton61Search, 5));
         s += '.';  // the warning comes only as a window
         s += flag63;
-        s += Flag(InGameQuestion(page, 243));
+        s += Flag(InGameQuestion(questions, 243));
         s += "...";
     } else {
         s += "....";

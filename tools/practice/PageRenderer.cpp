@@ -248,7 +248,9 @@ void DrawGameOver(Painter& p, const View& v) {
         int x = layout::kTokenText.l + 4;
         for (char ch : digits) {
             const WhiteDigitGlyph& g = WhiteDigitFor(ch - '0', v.tokenTextStyle);
-            const int top = layout::kTokenText.b - 4 - g.rows + 1;
+            // Bottom row six above the box's last, clear of the end-of-game panel at the anchor (its top
+            // row is the box's fifth from last).
+            const int top = layout::kTokenText.b - 6 - g.rows + 1;
             const int width = static_cast<int>(std::string(g.pixels[0]).size());
             for (int y = 0; y < g.rows; ++y) {
                 for (int gx = 0; gx < width; ++gx) {

@@ -1,5 +1,6 @@
 #include "tools/practice/TableHost.h"
 
+#include <algorithm>
 #include <map>
 
 #include "res/GameColours.h"
@@ -24,10 +25,18 @@ std::map<UINT_PTR, TableHost*>& Hosts() {
     return hosts;
 }
 
+// Copies a canvas into a window's 32-bit picture, row by row, clipped to the picture.
 void Blit(const Canvas& from, Surface& to, int x, int y) {
-    for (int row = 0; row < from.Height(); ++row) {
-        for (int col = 0; col < from.Width(); ++col) {
-            to.Set(x + col, y + row, from.At(col, row).Ref());
+    const int left = std::max(0, -x);
+    const int right = std::min(from.Width(), to.Width() - x);
+    for (int row = std::max(0, -y); row < from.Height() && y + row < to.Height(); ++row) {
+        uint8_t* out = to.Row(y + row) + 4 * (x + left);
+        for (int col = left; col < right; ++col, out += 4) {
+            const Colour c = from.At(col, row);
+            out[0] = c.b;
+            out[1] = c.g;
+            out[2] = c.r;
+            out[3] = 0;
         }
     }
 }

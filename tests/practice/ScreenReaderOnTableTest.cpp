@@ -1,0 +1,129 @@
+// The assistant's own screen reader and player of action lists on the practice table: the reader reports
+// for every state what the oracle says, and the engine, the reader and the player together play whole
+// games with the knowledge of the unseen tiles kept exact.
+#include <gtest/gtest.h>
+
+#include "PlayerBot.h"
+#include "common/Globals.h"
+#include "engine/Engine.h"
+#include "platform/Windows.h"
+#include "screen/GameScreen.h"
+#include "tests/support/SimDesktopTest.h"
+#include "tools/practice/Oracle.h"
+#include "tools/practice/TableHost.h"
+
+namespace practice {
+namespace {
+
+class ScreenReaderOnTable : public SimDesktopTest {
+protected:
+    void TearDown() override {
+        AutoPlayOn = false;
+        SimDesktopTest::TearDown();
+    }
+    // A scan that has found the play area (the locator may need a few passes to reach the anchor).
+    std::string Scan(GameScreen& screen) {
+        std::string s = screen.Scan();
+        for (int pass = 0; pass < 8 && s.size() != 68; ++pass) {
+            s = screen.Scan();
+        }
+        return s;
+    }
+};
+
+// The bookkeeping's tracking update: a new hand resets the tables, every tile shown is seen.
+void Track(const std::string& s) {
+    int handTiles = 0;
+    for (int i = 0; i < 36; i += 2) {
+        handTiles += s[i] != '.' ? 1 : 0;
+    }
+    if (s[63] == 'X' && handTiles == 7) {
+        ResetUnseenTiles();
+        ResetOpponentKnowledge();
+        ResetHintList();
+        SpinnerEnd = 0;
+    }
+    for (int i = 0; i < 42; i += 2) {
+        if (i >= 36 || s[i] != '.') {
+            MarkTileSeen(s[i], s[i + 1]);
+        }
+    }
+}
+
+TEST_F(ScreenReaderOnTable, EveryScanReadsWhatTheOracleSays) {
+    TableOptions o;
+    o.seed = 13;
+    o.targetScore = 40;
+    o.joiningPercent = o.missingPercent = 15;
+    Table table(o);
+    TableHost host(table, Desktop());
+    GameScreen screen;
+    int compared = 0;
+    for (int step = 0; step < 3000 && table.Stats().gamesFinished < 2; ++step) {
+        Desktop().RunFor(1000);
+        const std::string s = Scan(screen);
+        const Reading r = ReadView(table.CurrentView());
+        const std::string at = "step " + std::to_string(step);
+        ASSERT_EQ(s, r.screen) << at;
+        const std::pair<int32_t, int32_t> counts = screen.ReadCounts(s[42]);
+        EXPECT_EQ(counts.first, r.opponentTiles) << at;
+        EXPECT_EQ(counts.second, r.boardCount) << at;
+        EXPECT_EQ(screen.ReadMyScore(), r.myScore) << at;
+        EXPECT_EQ(NormalHandTileCount, r.normalHandTileCount) << at;
+        EXPECT_EQ(BoardAreaEmpty, r.boardAreaEmpty) << at;
+        EXPECT_EQ(screen.CountHandTiles(), r.handTileCount) << at;
+        if (s[51] == 'X') {
+            EXPECT_EQ(screen.IsWin(), r.win) << at;
+            EXPECT_EQ(screen.ReadTokensWon(), r.tokensWon) << at;
+        }
+        ++compared;
+        if (step % 3 == 0) {
+            Perform(table, NextGestures(table));
+        }
+    }
+    EXPECT_EQ(table.Stats().gamesFinished, 2);
+    EXPECT_GT(compared, 60);
+}
+
+TEST_F(ScreenReaderOnTable, TheAssistantPlaysWholeGames) {
+    TableOptions o;
+    o.seed = 21;
+    o.targetScore = 40;
+    o.joiningPercent = o.missingPercent = 8;
+    Table table(o);
+    TableHost host(table, Desktop());
+    SetForegroundWindow(host.Browser());
+    GameScreen screen;
+    Engine engine;
+    ResetUnseenTiles();
+    ResetOpponentKnowledge();
+    AutoPlayOn = true;
+    int turns = 0;
+    for (int step = 0; step < 6000 && table.Stats().gamesFinished < 2; ++step) {
+        Desktop().RunFor(PlaySpeed * 200 + 500);
+        if (GetForegroundWindow() != host.Browser()) {
+            SetForegroundWindow(host.Browser());  // as automatic play brings the game back to the front
+        }
+        const std::string s = Scan(screen);
+        ASSERT_EQ(s.size(), 68u);
+        Track(s);
+        const int32_t score = screen.ReadMyScore();
+        const std::pair<int32_t, int32_t> counts = screen.ReadCounts(s[42]);
+        if (s[48] == 'X' && s[43] == 'D') {
+            const Game& g = table.GetGame();
+            EXPECT_EQ(Engine::CountUnseen(), static_cast<int>(g.OpponentHand().size() + g.Boneyard().size()))
+                << "step " << step;
+            ++turns;
+        }
+        screen.PlayActions(engine.ChooseMove(s, counts.first, counts.second, score));
+    }
+    const TableStats& st = table.Stats();
+    EXPECT_EQ(st.gamesFinished, 2);
+    EXPECT_GT(st.playerMoves, 10);
+    EXPECT_EQ(st.playerMovesByTable, 0);
+    EXPECT_EQ(st.timeouts, 0);
+    EXPECT_GT(turns, 10);
+}
+
+}  // namespace
+}  // namespace practice
