@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine:
 #   ./dev.sh run    install what is missing, build, and start the demo
-#   ./dev.sh test   install what is missing, build, run every test, then again under ASan/UBSan
+#   ./dev.sh test   install what is missing, build, run every test, then again under ASan/UBSan, then
+#                   the Windows build's tests under Wine
+#   ./dev.sh windows  cross-build the Windows program (build-win/) and run its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-liberation zlib1g-dev
   libx11-dev libxext-dev libxtst-dev xvfb openbox trayer
+  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
 )
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -38,6 +41,11 @@ run_tests() {  # run_tests <dir>
   ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
 }
 
+windows() {  # the Windows program cross-built into build-win, and its tests run under Wine
+  build build-win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+  run_tests build-win
+}
+
 case "${1:-}" in
   run)
     install_packages
@@ -53,9 +61,14 @@ case "${1:-}" in
     run_tests build
     build build-sanitize -DZEMBO_SANITIZE=ON -DZEMBO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+    windows
+    ;;
+  windows)
+    install_packages
+    windows
     ;;
   *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|windows" >&2
     exit 2
     ;;
 esac
