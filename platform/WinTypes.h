@@ -3,6 +3,11 @@
 // handles opaque pointers.
 #pragma once
 
+#ifdef _WIN32
+// Built for Windows: the system's own types.
+#include "platform/win32/Win32.h"
+#else
+
 #include <cstddef>
 #include <cstdint>
 
@@ -123,3 +128,5 @@ typedef MSG* LPMSG;
 #define MAKEINTRESOURCEA(i) ((LPSTR)((ULONG_PTR)((WORD)(i))))
 #define MAKEINTRESOURCE MAKEINTRESOURCEA
 #define IS_INTRESOURCE(p) ((((ULONG_PTR)(p)) >> 16) == 0)
+
+#endif  // _WIN32

@@ -1,6 +1,11 @@
 // Everything the program's code calls on the window system, graphics and kernel: include this one.
 #pragma once
 
+#ifdef _WIN32
+// Built for Windows, the program calls the real platform.
+#include "platform/win32/Win32.h"
+#else
+
 #include "platform/WinTypes.h"
 #include "platform/gdi/Brushes.h"
 #include "platform/gdi/Gdi.h"
@@ -22,3 +27,5 @@
 #include "platform/user/Resources.h"
 #include "platform/user/User.h"
 #include "platform/user/Windowing.h"
+
+#endif  // _WIN32
