@@ -1,8 +1,7 @@
 // The program's dialog templates: 100 the About box, 102 the main dialog, 130 the options dialog.
 // Rectangles are in dialog units of the template's font.
-#include "platform/user/Dialogs.h"
-#include "platform/user/Controls.h"
-#include "platform/user/User.h"
+// The styles are the platform's own constants, so the same tables serve the real dialogs on Windows.
+#include "platform/Windows.h"
 #include "res/DialogTables.h"
 
 namespace {
