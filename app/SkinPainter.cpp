@@ -13,8 +13,8 @@ void PaintSkin(HDC dc, HBITMAP skin, const RECT& client, int sourceRow) {
 }
 
 HFONT CreateSkinFont(const char* face, int points, BOOL bold, BOOL italic) {
-    // -MulDiv(points, 96, 72): the character height in pixels, rounded to the nearest.
-    int height = -((points * 96 + 36) / 72);
+    // The character height in pixels at 96 dpi.
+    int height = -MulDiv(points, 96, 72);
     return CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic ? TRUE : FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, face);

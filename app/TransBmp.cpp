@@ -1,30 +1,19 @@
 #include "app/TransBmp.h"
 
 #include "app/TransparentDraw.h"
-#include "platform/Windows.h"
-
-CTransBmp::~CTransBmp() {
-    if (bitmap_) {
-        DeleteObject(bitmap_);
-    }
-}
-
-BOOL CTransBmp::LoadBitmap(UINT id) {
-    if (bitmap_) {
-        DeleteObject(bitmap_);
-    }
-    bitmap_ = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
-    return bitmap_ ? TRUE : FALSE;
-}
 
 SIZE CTransBmp::GetSize() const {
-    return BitmapSize(bitmap_);
+    return BitmapSize(*this);
 }
 
 HBITMAP CTransBmp::CreateMask(HDC& reference) const {
-    return CreateWhiteMask(reference, bitmap_);
+    return CreateWhiteMask(reference, *this);
 }
 
 void CTransBmp::DrawTransparent(HDC destination, int x, int y) const {
-    DrawWhiteTransparent(destination, bitmap_, x, y);
+    DrawWhiteTransparent(destination, *this, x, y);
+}
+
+void CTransBmp::Draw(CDC* destination, int x, int y) const {
+    DrawTransparent(destination ? destination->m_hDC : nullptr, x, y);
 }

@@ -1,7 +1,7 @@
 #include "app/ZemboDisplay.h"
 
+#include "app/BufferDC.h"
 #include "app/DisplayTables.h"
-#include "platform/Windows.h"
 #include "screen/ScreenScan.h"
 
 namespace {
@@ -118,7 +118,11 @@ void ZemboDisplay::ShowHint(const ActionList& moves) {
     Refresh();
 }
 
-void ZemboDisplay::Refresh() {}
+void ZemboDisplay::Refresh() {
+    if (m_hWnd) {
+        Invalidate(TRUE);
+    }
+}
 
 int ZemboDisplay::PipIndex(char c) {
     if (c >= '1' && c <= '6') {
@@ -134,12 +138,24 @@ int ZemboDisplay::ScoreLabelIndex(char c) {
     return c >= '1' && c <= '5' ? c - '0' : 0;
 }
 
+BEGIN_MESSAGE_MAP(ZemboDisplay, CStatic)
+ON_WM_PAINT()
+ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+void ZemboDisplay::OnPaint() {
+    CBufferDC dc(this);
+    CRect window;
+    GetWindowRect(&window);
+    PaintDisplay(&dc, window.Width(), window.Height());
+}
+
 // A State cut short reads as nothing there, instead of past its end.
 char ZemboDisplay::StateAt(size_t position) const {
     return position < State.size() ? State[position] : '.';
 }
 
-void ZemboDisplay::PaintDisplay(HDC dc, int width, int height) {
+void ZemboDisplay::PaintDisplay(CDC* dc, int width, int height) {
     PaintBackground(dc, width, height);
     if (State.size() == kNoGameScreenStringLength) {
         return;
@@ -150,28 +166,28 @@ void ZemboDisplay::PaintDisplay(HDC dc, int width, int height) {
     PaintArrow(dc);
 }
 
-void ZemboDisplay::PaintBackground(HDC dc, int width, int height) {
-    HDC skinDC = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(skinDC, background_.GetSafeHandle());
-    BitBlt(dc, 0, 0, width, height, skinDC, kChartOrigin, kChartOrigin, SRCCOPY);
-    SelectObject(skinDC, old);
-    DeleteDC(skinDC);
+void ZemboDisplay::PaintBackground(CDC* dc, int width, int height) {
+    CDC skinDC;
+    skinDC.CreateCompatibleDC(dc);
+    HGDIOBJ old = skinDC.SelectObject(&background_);
+    dc->BitBlt(0, 0, width, height, &skinDC, kChartOrigin, kChartOrigin, SRCCOPY);
+    skinDC.SelectObject(old);
 }
 
 // A tile blank with optional coloured halves under its two pip faces.
-void ZemboDisplay::PaintTile(HDC dc, POINT at, const std::string& name, const CTransBmp* halves) {
-    tileBlank_.DrawTransparent(dc, at.x, at.y);
+void ZemboDisplay::PaintTile(CDC* dc, POINT at, const std::string& name, const CTransBmp* halves) {
+    tileBlank_.Draw(dc, at.x, at.y);
     if (halves) {
-        halves[0].DrawTransparent(dc, at.x + 1, at.y + 1);
-        halves[1].DrawTransparent(dc, at.x + 13, at.y + 1);
+        halves[0].Draw(dc, at.x + 1, at.y + 1);
+        halves[1].Draw(dc, at.x + 13, at.y + 1);
     }
-    pipFaces_[PipIndex(name[0])].DrawTransparent(dc, at.x + 3, at.y + 3);
-    pipFaces_[PipIndex(name[1])].DrawTransparent(dc, at.x + 16, at.y + 3);
+    pipFaces_[PipIndex(name[0])].Draw(dc, at.x + 3, at.y + 3);
+    pipFaces_[PipIndex(name[1])].Draw(dc, at.x + 16, at.y + 3);
 }
 
 // Unseen tiles plain (blue when marked); a seen tile only where the hand holds it, green, or red for
 // the hinted one. Other seen tiles are left out.
-void ZemboDisplay::PaintTileChart(HDC dc) {
+void ZemboDisplay::PaintTileChart(CDC* dc) {
     for (size_t i = 0; i < size_t(kTileCount); ++i) {
         const std::string& unseen = UnseenTiles[i];
         if (unseen.size() == 2 && unseen[0] != '.' && unseen[1] != '.') {
@@ -193,25 +209,24 @@ void ZemboDisplay::PaintTileChart(HDC dc) {
     }
 }
 
-void ZemboDisplay::PaintEnds(HDC dc) {
-    endsPanels_[StateAt(kPanelFlag) == 'D' ? 0 : 1].DrawTransparent(dc, kEndsPanelCorner.x,
-                                                                    kEndsPanelCorner.y);
+void ZemboDisplay::PaintEnds(CDC* dc) {
+    endsPanels_[StateAt(kPanelFlag) == 'D' ? 0 : 1].Draw(dc, kEndsPanelCorner.x, kEndsPanelCorner.y);
     for (size_t p = kFirstEnd; p < kFirstEnd + 4; ++p) {
         char end = StateAt(p);
         if (end == '.') {
             continue;
         }
         POINT at = Positions[p];
-        endSquare_.DrawTransparent(dc, at.x, at.y);
-        endFill_.DrawTransparent(dc, at.x + 1, at.y + 1);
-        pipFaces_[PipIndex(end)].DrawTransparent(dc, at.x + 3, at.y + 3);
+        endSquare_.Draw(dc, at.x, at.y);
+        endFill_.Draw(dc, at.x + 1, at.y + 1);
+        pipFaces_[PipIndex(end)].Draw(dc, at.x + 3, at.y + 3);
     }
 }
 
 // On the player's turn, up to eight scoring records; the title whenever there is nothing to list.
-void ZemboDisplay::PaintFiveUpList(HDC dc) {
+void ZemboDisplay::PaintFiveUpList(CDC* dc) {
     if (HintList.empty()) {
-        title_.DrawTransparent(dc, FiveUpSlots[0].x, FiveUpSlots[0].y);
+        title_.Draw(dc, FiveUpSlots[0].x, FiveUpSlots[0].y);
         return;
     }
     if (StateAt(kTurnFlag) != 'X') {
@@ -220,22 +235,22 @@ void ZemboDisplay::PaintFiveUpList(HDC dc) {
     auto hintAt = [](size_t k) { return k < HintList.size() ? HintList[k] : '.'; };
     for (size_t k = 0; k < kMaxFiveUpRecords * 3 && k < HintList.size(); k += 3) {
         POINT at = FiveUpSlots[k / 3];
-        tileBlank_.DrawTransparent(dc, at.x, at.y);
-        pipFaces_[PipIndex(hintAt(k))].DrawTransparent(dc, at.x + 3, at.y + 3);
-        pipFaces_[PipIndex(hintAt(k + 1))].DrawTransparent(dc, at.x + 16, at.y + 3);
-        scoreLabels_[ScoreLabelIndex(hintAt(k + 2))].DrawTransparent(dc, at.x + 7, at.y + 17);
+        tileBlank_.Draw(dc, at.x, at.y);
+        pipFaces_[PipIndex(hintAt(k))].Draw(dc, at.x + 3, at.y + 3);
+        pipFaces_[PipIndex(hintAt(k + 1))].Draw(dc, at.x + 16, at.y + 3);
+        scoreLabels_[ScoreLabelIndex(hintAt(k + 2))].Draw(dc, at.x + 7, at.y + 17);
     }
 }
 
 // The arrow belongs to one paint: drawn, then forgotten together with the red tile.
-void ZemboDisplay::PaintArrow(HDC dc) {
+void ZemboDisplay::PaintArrow(CDC* dc) {
     if (ArrowX > -1 && ArrowY > -1) {
         if (ArrowX > 0 || ArrowY > 0) {
-            arrow_.DrawTransparent(dc, ArrowX, ArrowY - kArrowLift);
+            arrow_.Draw(dc, ArrowX, ArrowY - kArrowLift);
         }
         POINT control = Positions[kEndsPanelControl];
         if (ArrowX == control.x && ArrowY == control.y) {
-            arrow_.DrawTransparent(dc, ArrowX + kSecondArrowOffset, ArrowY - kArrowLift);
+            arrow_.Draw(dc, ArrowX + kSecondArrowOffset, ArrowY - kArrowLift);
         }
     }
     ArrowX = -1;

@@ -13,12 +13,11 @@
 
 #include "app/TransBmp.h"
 #include "engine/Engine.h"
-#include "platform/WinTypes.h"
+#include "platform/classlib/Afx.h"
 
-class ZemboDisplay {
+class ZemboDisplay : public CStatic {
 public:
     ZemboDisplay();
-    virtual ~ZemboDisplay() = default;
     ZemboDisplay(const ZemboDisplay&) = delete;
     ZemboDisplay& operator=(const ZemboDisplay&) = delete;
 
@@ -32,7 +31,7 @@ public:
     static int ScoreLabelIndex(char c);
 
     // Everything the display shows, drawn onto `dc` at (0, 0) for a control of that size.
-    void PaintDisplay(HDC dc, int width, int height);
+    void PaintDisplay(CDC* dc, int width, int height);
 
     std::string State;
     int32_t ArrowX = -1;
@@ -41,21 +40,26 @@ public:
     std::array<POINT, 250> Positions;
     std::array<POINT, 8> FiveUpSlots;
 
+protected:
+    void OnPaint();
+    BOOL OnEraseBkgnd(CDC*) { return FALSE; }  // the paint covers every pixel
+    DECLARE_MESSAGE_MAP()
+
 private:
     void InitPositions();
     void InitFiveUpSlots();
     void InitTileNames();
     void LoadPieces();
 
-    void PaintBackground(HDC dc, int width, int height);
-    void PaintTileChart(HDC dc);
-    void PaintTile(HDC dc, POINT at, const std::string& name, const CTransBmp* halves);
-    void PaintEnds(HDC dc);
-    void PaintFiveUpList(HDC dc);
-    void PaintArrow(HDC dc);
+    void PaintBackground(CDC* dc, int width, int height);
+    void PaintTileChart(CDC* dc);
+    void PaintTile(CDC* dc, POINT at, const std::string& name, const CTransBmp* halves);
+    void PaintEnds(CDC* dc);
+    void PaintFiveUpList(CDC* dc);
+    void PaintArrow(CDC* dc);
     char StateAt(size_t position) const;
 
-    CTransBmp background_;
+    CBitmap background_;
     CTransBmp arrow_;
     CTransBmp pipFaces_[7];
     CTransBmp tileBlank_;

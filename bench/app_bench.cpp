@@ -55,7 +55,7 @@ void BM_PaintMidGameWithHint(benchmark::State& state) {
     Buffer buffer;
     for (auto _ : state) {
         display.ShowHint({46, 10});
-        display.PaintDisplay(buffer.dc, kWidth, kHeight);
+        display.PaintDisplay(CDC::FromHandle(buffer.dc), kWidth, kHeight);
     }
 }
 BENCHMARK(BM_PaintMidGameWithHint)->Unit(benchmark::kMicrosecond);

@@ -48,7 +48,9 @@ protected:
         }
     }
 
-    void Paint(ZemboDisplay& display, Canvas& canvas) { display.PaintDisplay(canvas.dc(), kWidth, kHeight); }
+    void Paint(ZemboDisplay& display, Canvas& canvas) {
+        display.PaintDisplay(CDC::FromHandle(canvas.dc()), kWidth, kHeight);
+    }
 
     // What the chart shows for tile `name`, read where the left half covers the blank but no pip does.
     Look TileLook(const Canvas& canvas, const std::string& name) {

@@ -1,0 +1,206 @@
+#include "app/ProgramOptions.h"
+
+#include <cstdio>
+
+#include "app/Config.h"
+#include "app/DialogIcons.h"
+#include "app/IniKeys.h"
+#include "app/ModulePaths.h"
+#include "app/Options.h"
+
+HICON BrowseIcon = nullptr;
+HICON TestSoundIcon = nullptr;
+
+namespace {
+
+constexpr UINT kTemplate = 130;
+
+constexpr int kSpeedGroup = 1001;
+constexpr int kAllowJoining = 1013;
+constexpr int kDenyJoining = 1014;
+constexpr int kWaitForMissing = 1015;
+constexpr int kPlayRobot = 1016;
+constexpr int kExtendTime = 1017;
+constexpr int kDoNotExtend = 1018;
+constexpr int kNoFivesCheck = 1019;
+constexpr int kTestSoundButton = 1036;
+constexpr int kBrowseButton = 1037;
+constexpr int kSoundFileEdit = 1040;
+constexpr int kPlayTimeCombo = 1041;
+constexpr int kAlwaysPlayAgainCheck = 1042;
+constexpr int kAlwaysOnTopCheck = 1043;
+constexpr int kAlwaysHintCheck = 1044;
+constexpr int kSpeedSlider = 1045;
+constexpr int kPlaySoundCheck = 1047;
+constexpr int kDefaultButton = 1161;
+constexpr int kMinimizeToTrayCheck = 1263;
+
+// The combo's items, in the order of PlayTime's values; the last one is no limit.
+constexpr const char* kPlayTimes[] = {"1 hour",  "2 hour",  "4 hour",    "8 hour",
+                                      "16 hour", "24 hour", "Never Stop"};
+constexpr int kNeverStop = 6;
+constexpr int kDefaultSpeed = 5;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CProgramOptions, CDialog)
+ON_BN_CLICKED(kDefaultButton, &CProgramOptions::OnDefault)
+ON_WM_HSCROLL()
+ON_BN_CLICKED(kPlaySoundCheck, &CProgramOptions::OnPlaySoundCheck)
+ON_BN_CLICKED(kTestSoundButton, &CProgramOptions::OnTestSound)
+ON_BN_CLICKED(kBrowseButton, &CProgramOptions::OnBrowseSound)
+ON_BN_CLICKED(kAlwaysPlayAgainCheck, &CProgramOptions::OnAlwaysPlayAgain)
+ON_CBN_SELCHANGE(kPlayTimeCombo, &CProgramOptions::OnSelChangePlayTime)
+END_MESSAGE_MAP()
+
+CProgramOptions::CProgramOptions(CWnd* parent) : CDialog(kTemplate, parent) {}
+
+void CProgramOptions::DoDataExchange(CDataExchange* exchange) {
+    CDialog::DoDataExchange(exchange);
+    DDX_Control(exchange, kBrowseButton, browseButton_);
+    DDX_Control(exchange, kTestSoundButton, testSoundButton_);
+    DDX_Control(exchange, kSpeedSlider, speedSlider_);
+    DDX_Control(exchange, kPlayTimeCombo, playTimeCombo_);
+    DDX_Check(exchange, kAlwaysOnTopCheck, alwaysOnTop_);
+    DDX_Check(exchange, kAlwaysHintCheck, alwaysHint_);
+    DDX_Check(exchange, kMinimizeToTrayCheck, minimizeToTray_);
+    DDX_Check(exchange, kAlwaysPlayAgainCheck, alwaysPlayAgain_);
+    DDX_Check(exchange, kPlaySoundCheck, playSoundOnStart_);
+    DDX_Text(exchange, kSoundFileEdit, soundFile_);
+    DDX_Check(exchange, kNoFivesCheck, noFives_);
+}
+
+BOOL CProgramOptions::OnInitDialog() {
+    CDialog::OnInitDialog();
+    if (playTimeCombo_.GetCount() == 0) {
+        for (const char* item : kPlayTimes) {
+            playTimeCombo_.AddString(item);
+        }
+    }
+    speedSlider_.SetRange(1, 10, FALSE);
+    speedSlider_.SetTicFreq(1);
+    browseButton_.SetIcon(BrowseIcon);
+    testSoundButton_.SetIcon(TestSoundIcon);
+    LoadFromGlobals();
+    return TRUE;
+}
+
+void CProgramOptions::LoadFromGlobals() {
+    alwaysHint_ = AlwaysHint;
+    minimizeToTray_ = MinimizeToTray;
+    alwaysOnTop_ = AlwaysOnTop;
+    alwaysPlayAgain_ = AlwaysPlayAgain;
+    // A time outside the list leaves no selection (and OK then stores -1, which counts as a limit).
+    playTimeCombo_.SetCurSel(PlayTime >= 0 && PlayTime < playTimeCombo_.GetCount() ? PlayTime : -1);
+    playSoundOnStart_ = PlaySoundOnStart;
+    soundFile_ = SoundFile;
+    if (PlaySpeed < 1 || PlaySpeed > 10) {
+        PlaySpeed = kDefaultSpeed;
+    }
+    speedSlider_.SetPos(PlaySpeed);
+    ShowSpeedCaption();
+    noFives_ = NoFives;
+    UpdateData(FALSE);
+    OnPlaySoundCheck();
+    OnAlwaysPlayAgain();
+    SetRadios(MissingPlayer, JoiningPlayer, TimeExpired);
+}
+
+void CProgramOptions::SetRadios(BOOL playRobot, BOOL allowJoining, BOOL extendTime) {
+    ::CheckDlgButton(m_hWnd, kPlayRobot, playRobot ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, kWaitForMissing, playRobot ? BST_UNCHECKED : BST_CHECKED);
+    ::CheckDlgButton(m_hWnd, kAllowJoining, allowJoining ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, kDenyJoining, allowJoining ? BST_UNCHECKED : BST_CHECKED);
+    ::CheckDlgButton(m_hWnd, kDoNotExtend, extendTime ? BST_UNCHECKED : BST_CHECKED);
+    ::CheckDlgButton(m_hWnd, kExtendTime, extendTime ? BST_CHECKED : BST_UNCHECKED);
+}
+
+void CProgramOptions::ShowSpeedCaption() {
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "Play Speed        %d  ", speedSlider_.GetPos());
+    ::SetDlgItemTextA(m_hWnd, kSpeedGroup, caption);
+}
+
+void CProgramOptions::OnOK() {
+    MissingPlayer = ::IsDlgButtonChecked(m_hWnd, kPlayRobot) == BST_CHECKED;
+    JoiningPlayer = ::IsDlgButtonChecked(m_hWnd, kAllowJoining) == BST_CHECKED;
+    TimeExpired = ::IsDlgButtonChecked(m_hWnd, kExtendTime) == BST_CHECKED;
+    SaveSettings();
+    OptionsChanged = true;
+    CDialog::OnOK();
+}
+
+void CProgramOptions::SaveSettings() {
+    UpdateData(TRUE);
+    CConfig config;
+    config.WriteInt(ini::kSpeed, ini::kPlaySpeed, speedSlider_.GetPos());
+    config.WriteInt(ini::kGeneral, ini::kAlwaysHint, alwaysHint_);
+    config.WriteInt(ini::kGeneral, ini::kMinimizeToTray, minimizeToTray_);
+    config.WriteInt(ini::kGeneral, ini::kAlwaysOnTop, alwaysOnTop_);
+    config.WriteInt(ini::kAutoPlay, ini::kAlwaysPlayAgain, alwaysPlayAgain_);
+    config.WriteInt(ini::kAutoPlay, ini::kPlayTime, playTimeCombo_.GetCurSel());
+    config.WriteInt(ini::kAutoPlay, ini::kJoiningPlayer, JoiningPlayer);
+    config.WriteInt(ini::kAutoPlay, ini::kMissingPlayer, MissingPlayer);
+    config.WriteInt(ini::kAutoPlay, ini::kTimeExpired, TimeExpired);
+    config.WriteInt(ini::kSound, ini::kPlaySoundOnStart, playSoundOnStart_);
+    config.WriteString(ini::kSound, ini::kSoundFile, soundFile_.c_str());
+    config.WriteInt(ini::kGame, ini::kNoFives, noFives_);
+}
+
+// Only the controls change; nothing is written until OK.
+void CProgramOptions::OnDefault() {
+    alwaysHint_ = TRUE;
+    alwaysOnTop_ = TRUE;
+    alwaysPlayAgain_ = TRUE;
+    minimizeToTray_ = FALSE;
+    playTimeCombo_.SetCurSel(kNeverStop);
+    playSoundOnStart_ = FALSE;
+    soundFile_ = "Korvane.wav";
+    speedSlider_.SetPos(kDefaultSpeed);
+    noFives_ = FALSE;
+    ShowSpeedCaption();
+    UpdateData(FALSE);
+    OnPlaySoundCheck();
+    OnAlwaysPlayAgain();
+    SetRadios(TRUE, TRUE, FALSE);
+}
+
+void CProgramOptions::OnHScroll(UINT code, UINT position, CScrollBar* bar) {
+    ShowSpeedCaption();
+    CDialog::OnHScroll(code, position, bar);
+}
+
+void CProgramOptions::OnPlaySoundCheck() {
+    UpdateData(TRUE);
+    BOOL enable = playSoundOnStart_ ? TRUE : FALSE;
+    GetDlgItem(kSoundFileEdit)->EnableWindow(enable);
+    testSoundButton_.EnableWindow(enable);
+    browseButton_.EnableWindow(enable);
+}
+
+// Without "Always play again" a time limit means nothing (the limit works by switching it off), so the
+// combo is greyed, and unticking the box drops the limit.
+void CProgramOptions::OnAlwaysPlayAgain() {
+    BOOL before = alwaysPlayAgain_;
+    UpdateData(TRUE);
+    playTimeCombo_.EnableWindow(alwaysPlayAgain_ ? TRUE : FALSE);
+    if (before && !alwaysPlayAgain_) {
+        playTimeCombo_.SetCurSel(kNeverStop);
+    }
+}
+
+void CProgramOptions::OnSelChangePlayTime() {
+    UpdateData(TRUE);
+    alwaysPlayAgain_ = TRUE;
+    UpdateData(FALSE);
+}
+
+void CProgramOptions::OnTestSound() {
+    UpdateData(TRUE);
+    if (soundFile_.empty()) {
+        return;
+    }
+    sndPlaySoundA(CombinePath(GetModuleDirectory(), soundFile_.c_str()).c_str(), SND_ASYNC);
+}
+
+void CProgramOptions::OnBrowseSound() {}
