@@ -85,6 +85,29 @@ TEST_F(ScreenReaderOnTable, EveryScanReadsWhatTheOracleSays) {
     EXPECT_GT(compared, 60);
 }
 
+// A page of the wrong size shows the resize marker; the locator sees it and resizes the browser until
+// the page is 848 x 600 again. The zoom reset reaches the page once the game is in front.
+TEST_F(ScreenReaderOnTable, TheLocatorBringsThePageBackToItsSizeAndResetsTheZoom) {
+    Table table(TableOptions{});
+    TableHost host(table, Desktop());
+    SetForegroundWindow(host.Browser());
+    RECT r{};
+    GetWindowRect(host.Browser(), &r);
+    SetWindowPos(host.Browser(), nullptr, 0, 0, r.right - r.left - 30, r.bottom - r.top - 7, 0x206);
+    EXPECT_EQ(table.CurrentView().pageWidth, 818);
+    GameScreen screen;
+    for (int pass = 0; pass < 20; ++pass) {
+        Desktop().RunFor(500);
+        screen.Scan();
+    }
+    RECT page{};
+    GetWindowRect(host.Page(), &page);
+    EXPECT_EQ(page.right - page.left, 848);
+    EXPECT_EQ(page.bottom - page.top, 600);
+    EXPECT_EQ(host.ZoomResets(), 1);
+    EXPECT_EQ(Scan(screen).size(), 68u);
+}
+
 TEST_F(ScreenReaderOnTable, TheAssistantPlaysWholeGames) {
     TableOptions o;
     o.seed = 21;
