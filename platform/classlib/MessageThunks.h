@@ -82,9 +82,11 @@ LRESULT AfxThunkSetCursor(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
                                       HIWORD(lParam));
 }
 
+// The scroll bar argument is the sending control when it is a scroll bar object; a trackbar or another
+// control sends it as null (its handle is the message's lParam).
 template <auto M>
 LRESULT AfxThunkScroll(CCmdTarget* target, WPARAM wParam, LPARAM lParam) {
-    CWnd* bar = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
-    (AfxTarget<M>(target)->*M)(LOWORD(wParam), HIWORD(wParam), static_cast<CScrollBar*>(bar));
+    CScrollBar* bar = dynamic_cast<CScrollBar*>(CWnd::FromHandlePermanent(reinterpret_cast<HWND>(lParam)));
+    (AfxTarget<M>(target)->*M)(LOWORD(wParam), HIWORD(wParam), bar);
     return 0;
 }
