@@ -1,0 +1,10 @@
+// The tray icon's one record: filled at start-up, used for every add and delete.
+#pragma once
+
+#include "platform/WinTypes.h"
+#include "platform/shell/Shell.h"
+
+constexpr UINT kTrayIconId = 1;
+constexpr UINT kTrayCallbackMessage = WM_USER + 25;
+
+extern NOTIFYICONDATAA TrayIconData;
