@@ -19,6 +19,7 @@
 #include "platform/user/Controls.h"
 #include "platform/user/Cursors.h"
 #include "platform/user/Dialogs.h"
+#include "platform/user/FileDialog.h"
 #include "platform/user/Focus.h"
 #include "platform/user/Input.h"
 #include "platform/user/Menus.h"

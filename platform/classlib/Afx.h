@@ -5,6 +5,7 @@
 #include "platform/classlib/Controls.h"
 #include "platform/classlib/Dc.h"
 #include "platform/classlib/Dialog.h"
+#include "platform/classlib/FileDialog.h"
 #include "platform/classlib/Gdi.h"
 #include "platform/classlib/Geometry.h"
 #include "platform/classlib/MessageMap.h"

@@ -146,3 +146,17 @@ typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
 
 // Registers the control classes and the dialog class (done on first use of any window class).
 void RegisterSystemClasses();
+
+// List boxes (the file dialog's list of folders and files).
+#define WC_LISTBOX "ListBox"
+#define LBS_NOTIFY 0x0001
+#define LB_ERR (-1)
+#define LB_ADDSTRING 0x0180
+#define LB_RESETCONTENT 0x0184
+#define LB_SETCURSEL 0x0186
+#define LB_GETCURSEL 0x0188
+#define LB_GETTEXT 0x0189
+#define LB_GETTEXTLEN 0x018A
+#define LB_GETCOUNT 0x018B
+#define LBN_SELCHANGE 1
+#define LBN_DBLCLK 2

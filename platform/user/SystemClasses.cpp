@@ -12,6 +12,7 @@ LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ComboBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK ComboListProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK TrackbarProc(HWND, UINT, WPARAM, LPARAM);
+LRESULT CALLBACK ListBoxProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK MenuWindowProc(HWND, UINT, WPARAM, LPARAM);
 
 namespace {
@@ -43,6 +44,7 @@ void RegisterSystemClasses() {
     Register(WC_COMBOBOX, ComboBoxProc, COLOR_WINDOW);
     Register("ComboLBox", ComboListProc, COLOR_WINDOW);
     Register(TRACKBAR_CLASSA, TrackbarProc, COLOR_BTNFACE);
+    Register(WC_LISTBOX, ListBoxProc, COLOR_WINDOW);
     Register(WC_DIALOG, DialogClassProc, COLOR_BTNFACE);
     Register("#32768", MenuWindowProc, COLOR_MENU);
 }
