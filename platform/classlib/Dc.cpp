@@ -5,7 +5,6 @@
 
 #include "platform/classlib/Gdi.h"
 #include "platform/classlib/Wnd.h"
-#include "platform/gdi/GdiTable.h"
 
 namespace {
 
@@ -27,7 +26,7 @@ CDC* CDC::FromHandle(HDC dc) {
         return nullptr;
     }
     for (auto it = temporary.begin(); it != temporary.end();) {
-        it = GdiFindDC(it->first) ? std::next(it) : temporary.erase(it);
+        it = GetObjectType(it->first) != 0 ? std::next(it) : temporary.erase(it);
     }
     auto& slot = temporary[dc];
     if (!slot) {
