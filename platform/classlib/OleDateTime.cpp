@@ -3,13 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/backend/Backend.h"
-
 namespace {
-
-// Day 0 is 30 December 1899; the backend's clock counts milliseconds from an origin of its own, which is
-// placed at 1 January 2026 (day 46023).
-const double kClockOriginDays = 46023.0;
 
 // Seconds into the day, rounded to the nearest second.
 long SecondsOfDay(double days) {
@@ -32,10 +26,6 @@ void CivilDate(double days, int& year, int& month, int& day) {
 }
 
 }  // namespace
-
-COleDateTime COleDateTime::GetCurrentTime() {
-    return COleDateTime(kClockOriginDays + double(CurrentBackend().Now()) / 86400000.0);
-}
 
 int COleDateTime::GetHour() const {
     return int(SecondsOfDay(m_dt) / 3600);
