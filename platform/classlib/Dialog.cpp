@@ -20,7 +20,7 @@ INT_PTR CALLBACK AfxDlgProc(HWND window, UINT message, WPARAM, LPARAM lParam) {
 }
 
 INT_PTR CDialog::DoModal() {
-    const DialogTemplate* dialog = FindDialogTemplate(int32_t(m_nIDTemplate));
+    LPCDLGTEMPLATEA dialog = LoadDialogTemplate(int32_t(m_nIDTemplate));
     if (!dialog) {
         return -1;
     }
@@ -30,7 +30,9 @@ INT_PTR CDialog::DoModal() {
     if (!owner && main && main != this) {
         owner = main->m_hWnd;
     }
-    return DialogBoxIndirectParamA(nullptr, dialog, owner, &AfxDlgProc, reinterpret_cast<LPARAM>(this));
+    // The program's module holds the menus and icons the template names.
+    return DialogBoxIndirectParamA(GetModuleHandleA(nullptr), dialog, owner, &AfxDlgProc,
+                                   reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CDialog::OnInitDialog() {

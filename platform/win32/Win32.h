@@ -19,4 +19,8 @@
 #include <shlwapi.h>
 // clang-format on
 
+// An old alias of GetTickCount that would rename COleDateTime::GetCurrentTime.
+#undef GetCurrentTime
+
+#include "platform/win32/DialogTemplates.h"
 #include "platform/win32/Win32Helpers.h"

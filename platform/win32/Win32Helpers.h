@@ -6,3 +6,10 @@
 
 // File names as the program spells them, for the C runtime's file calls: already native here.
 std::string ToNativePath(const char* path);
+
+// The signed coordinates packed into a mouse message's lParam (the system declares these in a header
+// whose other macros would rename the class library's methods, so they are ours).
+#ifndef GET_X_LPARAM
+#define GET_X_LPARAM(lp) ((int)(short)LOWORD(lp))
+#define GET_Y_LPARAM(lp) ((int)(short)HIWORD(lp))
+#endif
