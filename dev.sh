@@ -13,6 +13,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev fonts-liberation zlib1g-dev
   libx11-dev libxext-dev libxtst-dev xvfb openbox trayer
+  alsa-utils xdg-utils
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
 )
 
