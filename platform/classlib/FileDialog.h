@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/classlib/Wnd.h"
-#include "platform/user/FileDialog.h"
+#include "platform/Windows.h"
 
 class CFileDialog {
 public:
