@@ -28,7 +28,8 @@ RECT Inset(const ClientWindow& client) {
 
 }  // namespace
 
-X11Desktop::X11Desktop() : capture_(server_), input_(server_), own_(server_), tray_(server_) {}
+X11Desktop::X11Desktop()
+    : shared_(server_), capture_(server_, shared_), input_(server_), own_(server_, shared_), tray_(server_) {}
 
 X11Desktop::~X11Desktop() = default;
 

@@ -84,6 +84,7 @@ private:
     void FollowCursor();
 
     XServer server_;
+    XShmSegment shared_;
     XCapture capture_;
     XInput input_;
     XOwnWindows own_;

@@ -1,10 +1,16 @@
 // The program's own windows on the X display: the model says what they are, the X windows follow;
 // what the user does to them (the frame's boxes, the pointer, the keys) comes back as messages.
+//
+// The layer draws a frame of its own round every captioned window (border, caption, boxes, menu bar).
+// On X the window manager's frame takes the place of the border and the caption, so the X window shows
+// the rest of the picture: the menu bar and the client area, exactly where the model has them.
 #include <algorithm>
 
 #include "platform/user/Cursors.h"
+#include "platform/user/Focus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
+#include "platform/user/NonClient.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
 #include "platform/x11/X11Desktop.h"
@@ -21,6 +27,11 @@ bool IsPopup(const Window& record) {
     return (record.style & WS_CAPTION) != WS_CAPTION;
 }
 
+// The part of the layer's own frame that the manager's frame stands in for.
+RECT ManagedFrame(const Window& record) {
+    return IsPopup(record) ? RECT{0, 0, 0, 0} : nonclient::InsetFor(record.style, false);
+}
+
 OwnWindowSpec SpecOf(const Window& record) {
     OwnWindowSpec spec;
     spec.popup = IsPopup(record);
@@ -31,15 +42,11 @@ OwnWindowSpec SpecOf(const Window& record) {
     spec.closeBox = (record.style & WS_SYSMENU) != 0;
     spec.resizable = (record.style & WS_THICKFRAME) != 0;
     spec.title = record.text;
-    RECT area = record.rect;
-    if (!spec.popup) {
-        area = RECT{area.left + record.clientInset.left, area.top + record.clientInset.top,
-                    area.right - record.clientInset.right, area.bottom - record.clientInset.bottom};
-    }
-    spec.x = area.left;
-    spec.y = area.top;
-    spec.width = std::max<int>(area.right - area.left, 1);
-    spec.height = std::max<int>(area.bottom - area.top, 1);
+    RECT frame = ManagedFrame(record);
+    spec.x = record.rect.left + frame.left;
+    spec.y = record.rect.top + frame.top;
+    spec.width = std::max<int>(record.rect.right - record.rect.left - frame.left - frame.right, 1);
+    spec.height = std::max<int>(record.rect.bottom - record.rect.top - frame.top - frame.bottom, 1);
     return spec;
 }
 
@@ -99,9 +106,8 @@ void X11Desktop::PresentOwnWindow(HWND window) {
     }
     // A new title or style is painted too: the X window follows before its pixels go.
     own_.Update(KeyOf(top), SpecOf(*record));
-    bool popup = IsPopup(*record);
-    own_.Present(KeyOf(top), record->picture, popup ? 0 : record->clientInset.left,
-                 popup ? 0 : record->clientInset.top);
+    RECT frame = ManagedFrame(*record);
+    own_.Present(KeyOf(top), record->picture, frame.left, frame.top);
 }
 
 void X11Desktop::HandleOwnNote(const XNote& note) {
@@ -153,50 +159,41 @@ void X11Desktop::HandleOwnNote(const XNote& note) {
     }
 }
 
-// The manager placed the window (and framed it): the model takes the real rectangle, and the frame's
-// real widths as the client inset, so GetWindowRect and the client area answer what the screen shows.
+// The manager placed the window: the model follows, keeping its own frame round what the X window
+// shows, so the client area is where the screen has it.
 void X11Desktop::NoteConfigured(HWND window, const XNote& note) {
     Window* record = windows::Find(window);
     if (!record) {
         return;
     }
     own_.NoteGeometry(note.window, note.rootX, note.rootY, note.width, note.height);
-    if (IsPopup(*record)) {
-        windows::SetRect(window,
-                         RECT{note.rootX, note.rootY, note.rootX + note.width, note.rootY + note.height},
-                         RGB(255, 255, 255));
+    RECT frame = ManagedFrame(*record);
+    RECT rect = {note.rootX - frame.left, note.rootY - frame.top, note.rootX + note.width + frame.right,
+                 note.rootY + note.height + frame.bottom};
+    if (rect.left == record->rect.left && rect.top == record->rect.top && rect.right == record->rect.right &&
+        rect.bottom == record->rect.bottom) {
         return;
     }
-    RECT inset = record->clientInset;
-    std::vector<long> extents =
-        server_.Longs(note.window, server_.Atom(AtomName::NetFrameExtents), 6 /*CARDINAL*/);
-    if (extents.size() == 4) {
-        inset = RECT{LONG(extents[0]), LONG(extents[2]), LONG(extents[1]), LONG(extents[3])};
-    }
-    bool insetChanged = inset.left != record->clientInset.left || inset.top != record->clientInset.top ||
-                        inset.right != record->clientInset.right ||
-                        inset.bottom != record->clientInset.bottom;
-    record->clientInset = inset;
-    windows::SetRect(window,
-                     RECT{note.rootX - inset.left, note.rootY - inset.top,
-                          note.rootX + note.width + inset.right, note.rootY + note.height + inset.bottom},
-                     RGB(255, 255, 255));
-    if (insetChanged) {
+    bool resized = rect.right - rect.left != record->rect.right - record->rect.left ||
+                   rect.bottom - rect.top != record->rect.bottom - record->rect.top;
+    windows::SetRect(window, rect, RGB(255, 255, 255));
+    if (resized) {
         InvalidateTree(window);
     }
     dirty_ = true;
 }
 
 // While a button is held the window that got the press keeps the pointer (the server grabs it for
-// that X window; the model's child that got the press gets the messages), as on any desktop.
+// that X window), unless the program took the capture itself; the layer turns each event into the
+// client or frame message of the window under it.
 void X11Desktop::NotePointer(HWND window, const XNote& note) {
     POINT point = {note.rootX, note.rootY};
-    HWND target = pointerCapture_;
+    HWND target = GetCapture();
     if (!windows::Find(target)) {
-        target = windows::WindowAt(point);
-        if (windows::TopLevelOf(target) != window) {
-            target = window;
-        }
+        target = windows::Find(pointerCapture_) ? pointerCapture_ : windows::WindowAt(point);
+    }
+    if (!windows::Find(target) || (!GetCapture() && windows::TopLevelOf(target) != window)) {
+        target = window;
     }
     if (note.button) {
         int bit = note.button == 1 ? MK_LBUTTON : note.button == 3 ? MK_RBUTTON : MK_MBUTTON;
@@ -204,9 +201,7 @@ void X11Desktop::NotePointer(HWND window, const XNote& note) {
         pointerCapture_ = heldButtons_ ? target : nullptr;
     }
     UINT message = note.button ? ButtonMessage(note.button, note.down) : WM_MOUSEMOVE;
-    POINT origin = windows::ClientOrigin(target);
-    queue::Post(MSG{target, message, WPARAM(heldButtons_), MAKELPARAM(point.x - origin.x, point.y - origin.y),
-                    DWORD(Now()), point});
+    nonclient::PostMouseMessage(target, message, WPARAM(heldButtons_), point, DWORD(Now()));
 }
 
 // The shape a window procedure chose with SetCursor shows over our X windows.

@@ -206,6 +206,9 @@ void XOwnWindows::Present(uintptr_t key, const Surface& picture, int fromX, int 
     if (w <= 0 || h <= 0 || fromX < 0 || fromY < 0) {
         return;
     }
+    if (shared_.Put(found->second, picture, fromX, fromY, w, h)) {
+        return;
+    }
     Display* display = server_.Raw();
     int screen = DefaultScreen(display);
     XImage* image =

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/x11/XServer.h"
+#include "platform/x11/XShmSegment.h"
 
 class Surface;
 
@@ -31,7 +32,7 @@ struct OwnWindowSpec {
 
 class XOwnWindows {
 public:
-    explicit XOwnWindows(XServer& server) : server_(server) {}
+    XOwnWindows(XServer& server, XShmSegment& shared) : server_(server), shared_(shared) {}
     ~XOwnWindows();
     XOwnWindows(const XOwnWindows&) = delete;
     XOwnWindows& operator=(const XOwnWindows&) = delete;
@@ -57,6 +58,7 @@ private:
     void ApplyState(XId window, const OwnWindowSpec& was, const OwnWindowSpec& spec, bool fresh);
 
     XServer& server_;
+    XShmSegment& shared_;
     std::map<uintptr_t, XId> windows_;
     std::map<XId, OwnWindowSpec> applied_;
     std::map<int, unsigned long> cursors_;

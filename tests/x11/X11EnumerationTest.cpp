@@ -23,17 +23,6 @@ std::string TitleOf(HWND window) {
     return buffer;
 }
 
-std::vector<HWND> TopLevelWindows() {
-    std::vector<HWND> all;
-    EnumWindows(
-        [](HWND window, LPARAM param) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&all));
-    return all;
-}
-
 int IndexOf(const std::vector<HWND>& list, HWND window) {
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i] == window) {
@@ -104,7 +93,7 @@ TEST_F(X11EnumerationTest, StackingForegroundAndWindowFromPoint) {
     HWND lower = Mirrored(lowerId), upper = Mirrored(upperId);
     ASSERT_NE(lower, nullptr);
     ASSERT_NE(upper, nullptr);
-    std::vector<HWND> order = TopLevelWindows();
+    std::vector<HWND> order = x11test::TopLevelWindows();
     EXPECT_LT(IndexOf(order, upper), IndexOf(order, lower)) << "topmost first";
 
     RECT lowerRect = {}, upperRect = {};
@@ -120,7 +109,7 @@ TEST_F(X11EnumerationTest, StackingForegroundAndWindowFromPoint) {
 
     ASSERT_TRUE(SetForegroundWindow(lower));
     EXPECT_EQ(GetForegroundWindow(), lower);
-    order = TopLevelWindows();
+    order = x11test::TopLevelWindows();
     EXPECT_LT(IndexOf(order, lower), IndexOf(order, upper));
     EXPECT_EQ(WindowFromPoint(overlap), lower) << "now the lower window covers the overlap";
 }
@@ -170,7 +159,7 @@ TEST_F(X11EnumerationTest, TopmostStaysAboveTheForegroundWindow) {
     ASSERT_TRUE(SetWindowPos(kept, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE));
     EXPECT_TRUE(Client().HasState(keptId, "_NET_WM_STATE_ABOVE"));
     ASSERT_TRUE(SetForegroundWindow(other));
-    std::vector<HWND> order = TopLevelWindows();
+    std::vector<HWND> order = x11test::TopLevelWindows();
     EXPECT_LT(IndexOf(order, kept), IndexOf(order, other));
     EXPECT_TRUE(GetWindowLongA(kept, GWL_EXSTYLE) & WS_EX_TOPMOST);
 

@@ -55,3 +55,14 @@ HWND X11Fixture::Mirrored(x11::XId window) {
         reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
+
+std::vector<HWND> x11test::TopLevelWindows() {
+    std::vector<HWND> all;
+    EnumWindows(
+        [](HWND window, LPARAM param) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(param)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&all));
+    return all;
+}

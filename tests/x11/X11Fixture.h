@@ -7,10 +7,16 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/x11/VirtualDisplay.h"
 #include "platform/x11/X11Desktop.h"
 #include "tests/x11/XTestClient.h"
+
+namespace x11test {
+// Every top-level window, topmost first, as EnumWindows lists them.
+std::vector<HWND> TopLevelWindows();
+}  // namespace x11test
 
 class X11Fixture : public ::testing::Test {
 protected:

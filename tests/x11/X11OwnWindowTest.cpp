@@ -183,6 +183,14 @@ TEST_F(X11OwnWindowTest, TopmostAndPopups) {
     })) << "a pop-up shows its whole window";
     DestroyWindow(popup);
     EXPECT_TRUE(PumpUntil([&] { return !Client().IsMapped(popupId); }));
+
+    // Without shared memory the pixels go through plain requests, to the same effect.
+    Desktop().Capture().DisableSharedMemory();
+    popup = CreateWindowExA(0, "ZemboX11Test", "", WS_POPUP, 700, 400, 80, 60, nullptr, nullptr, nullptr,
+                            nullptr);
+    ShowWindow(popup, SW_SHOWNA);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenAt(POINT{779, 459}) == kFace; }));
+    DestroyWindow(popup);
 }
 
 NOTIFYICONDATAA TrayData(HWND window) {

@@ -111,6 +111,27 @@ XId XTestClient::MakeWindow(const std::string& wmClass, const std::string& title
     return window;
 }
 
+XId XTestClient::MakeHandFramed(const std::string& wmClass, const std::string& title, int x, int y, int w,
+                                int h, int inset) {
+    Display* display = server_.Raw();
+    XId frame = XCreateSimpleWindow(display, server_.Root(), x, y, unsigned(w + 2 * inset),
+                                    unsigned(h + 2 * inset), 0, 0, 0x404040);
+    XId client = XCreateSimpleWindow(display, frame, inset, inset, unsigned(w), unsigned(h), 0, 0, 0xC0C0C0);
+    std::string instance = wmClass;
+    XClassHint hint = {&instance[0], const_cast<char*>(wmClass.c_str())};
+    XSetClassHint(display, client, &hint);
+    XStoreName(display, client, title.c_str());
+    long state[2] = {1, 0};  // NormalState, no icon window
+    XId wmState = server_.Atom(x11::AtomName::WmState);
+    XChangeProperty(display, client, wmState, wmState, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(state), 2);
+    XMapWindow(display, client);
+    XMapWindow(display, frame);
+    windows_.push_back(frame);
+    server_.Sync();
+    return client;
+}
+
 bool XTestClient::WaitUntilManaged(XId window) {
     return Wait([&] {
         XWindowAttributes attributes;

@@ -34,6 +34,11 @@ public:
     // window manager) and w x h, painted with vertical stripes of `colours` (0x00RRGGBB), 8 pixels each.
     XId MakeWindow(const std::string& wmClass, const std::string& title, int x, int y, int w, int h,
                    const std::vector<unsigned long>& colours);
+    // On a display without a window manager: a client window inside a frame window made by hand, as a
+    // manager would (the frame at (x, y), the w x h client `inset` pixels in), marked with WM_STATE and
+    // titled through WM_NAME only.
+    XId MakeHandFramed(const std::string& wmClass, const std::string& title, int x, int y, int w, int h,
+                       int inset);
     void Destroy(XId window);
     // Destroys every window made so far and waits until the manager has let go of them all.
     void CloseAllWindows();
