@@ -32,13 +32,22 @@ std::string ExecutablePath() {
     return path;
 }
 
+std::string& ModuleFileName() {
+    static std::string path = ExecutablePath();
+    return path;
+}
+
 }  // namespace
+
+void OverrideModuleFileName(const char* path) {
+    ModuleFileName() = path ? path : ExecutablePath();
+}
 
 DWORD GetModuleFileNameA(HMODULE, LPSTR buffer, DWORD size) {
     if (!buffer || size == 0) {
         return 0;
     }
-    static const std::string path = ExecutablePath();
+    const std::string& path = ModuleFileName();
     if (path.size() >= size) {
         std::memcpy(buffer, path.data(), size - 1);
         buffer[size - 1] = '\0';

@@ -15,6 +15,10 @@ HMODULE GetModuleHandleA(LPCSTR name);
 // file calls accept it as it stands. Cut to the buffer (always terminated); answers the characters
 // copied, or `size` when the path was cut.
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
+// Makes GetModuleFileNameA answer `path` (platform spelling) instead; null brings the real path back.
+// Test programs run as many processes at once, and each gives itself a folder of its own so that the
+// files written beside the program (logs, reports, settings) don't collide.
+void OverrideModuleFileName(const char* path);
 
 // Case-insensitive strstr: the first occurrence of `needle` in `haystack`, or null.
 char* StrStrIA(const char* haystack, const char* needle);

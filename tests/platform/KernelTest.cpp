@@ -13,6 +13,9 @@ namespace {
 class KernelTest : public SimDesktopTest {};
 
 TEST_F(KernelTest, TheModulePathIsTheExecutablesRealPathWithBackslashes) {
+    char folderOfThisRun[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, folderOfThisRun, sizeof(folderOfThisRun));
+    OverrideModuleFileName(nullptr);
     char real[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", real, sizeof(real) - 1), 0);
     char path[MAX_PATH + 1000];
@@ -25,6 +28,7 @@ TEST_F(KernelTest, TheModulePathIsTheExecutablesRealPathWithBackslashes) {
     char small[6];
     EXPECT_EQ(GetModuleFileNameA(nullptr, small, sizeof(small)), 6u) << "a cut path answers the buffer size";
     EXPECT_EQ(std::strlen(small), 5u);
+    OverrideModuleFileName(folderOfThisRun);
 }
 
 TEST_F(KernelTest, StrStrIAFindsWithoutRegardToCase) {
