@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/WinTypes.h"
-#include "platform/shell/Shell.h"
+#include "platform/Windows.h"
 
 constexpr UINT kTrayIconId = 1;
 constexpr UINT kTrayCallbackMessage = WM_USER + 25;

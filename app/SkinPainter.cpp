@@ -1,8 +1,6 @@
 #include "app/SkinPainter.h"
 
 #include "platform/Windows.h"
-#include "platform/text/Fonts.h"
-#include "platform/text/Text.h"
 
 void PaintSkin(HDC dc, HBITMAP skin, const RECT& client, int sourceRow) {
     HDC skinDC = CreateCompatibleDC(dc);
