@@ -50,7 +50,7 @@ HWND Child(HWND parent, LPCSTR className, LPCSTR text, DWORD style, int id, RECT
     HWND child =
         CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left,
                         r.bottom - r.top, parent, reinterpret_cast<HMENU>(intptr_t(id)), nullptr, nullptr);
-    SendMessageA(child, WM_SETFONT, WPARAM(StockFontHandle()), 0);
+    SendMessageA(child, WM_SETFONT, WPARAM(GetStockObject(DEFAULT_GUI_FONT)), 0);
     return child;
 }
 
@@ -87,6 +87,16 @@ void BugReport(char* source, HWND window) {
     ShowWindow(self, SW_SHOW);
     SetFocus(text);
     UpdateWindow(self);
-    RunModalLoop([self] { return !IsWindow(self); },
-                 [self](MSG& msg) { return IsDialogMessageA(self, &msg) != 0; });
+    // The window's own modal loop: it ends when the window is gone; a quit request is handed on to the
+    // loop outside.
+    MSG msg = {};
+    while (IsWindow(self) && GetMessageA(&msg, nullptr, 0, 0)) {
+        if (!IsDialogMessageA(self, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+    if (msg.message == WM_QUIT) {
+        PostQuitMessage(int(msg.wParam));
+    }
 }
