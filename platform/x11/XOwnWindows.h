@@ -1,8 +1,8 @@
 // The program's own top-level windows as X windows. A framed window is an ordinary client window
-// showing the client area, with the window manager's frame round it standing in for the caption: the
-// title, a minimize box where the window has one and the close box; a pop-up (menu, drop-down list)
-// is an override-redirect window showing the whole window, which no manager touches. Only what
-// changed since the last update is sent to the server.
+// showing what lies below the caption (menu bar and client area), with the window manager's frame round it
+// standing in for the caption: the title, a minimize box where the window has one and the close box; a pop-up
+// (menu, drop-down list) is an override-redirect window showing the whole window, which no manager touches.
+// Only what changed since the last update is sent to the server.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,7 @@ struct OwnWindowSpec {
     bool closeBox = false;
     bool resizable = false;
     std::string title;
-    // The area the X window covers on the screen: the client area of a framed window, the whole
+    // The area the X window covers on the screen: what lies below a framed window's caption, the whole
     // window of a pop-up.
     int x = 0, y = 0, width = 1, height = 1;
 };
