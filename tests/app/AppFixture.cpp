@@ -83,6 +83,12 @@ void Canvas::SaveBmp(const std::string& path) const {
     out.write(data.data(), std::streamsize(data.size()));
 }
 
+void CaptureClient(HWND window, Canvas& into) {
+    HDC client = GetDC(window);
+    BitBlt(into.dc(), 0, 0, into.width(), into.height(), client, 0, 0, SRCCOPY);
+    ReleaseDC(window, client);
+}
+
 COLORREF ArtPixel(int id, int x, int y) {
     HBITMAP bitmap = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id));
     HDC dc = CreateCompatibleDC(nullptr);
@@ -110,6 +116,10 @@ Art::~Art() {
 }
 
 bool Art::OpaquePixelsShowOn(const Canvas& canvas, int x, int y) const {
+    return OpaquePixelsShowOn(canvas, x, y, RECT{0, 0, canvas.width(), canvas.height()});
+}
+
+bool Art::OpaquePixelsShowOn(const Canvas& canvas, int x, int y, const RECT& clip) const {
     int opaque = 0;
     for (int ay = 0; ay < height(); ++ay) {
         for (int ax = 0; ax < width(); ++ax) {
@@ -117,7 +127,7 @@ bool Art::OpaquePixelsShowOn(const Canvas& canvas, int x, int y) const {
             if (c == RGB(255, 255, 255)) {
                 continue;
             }
-            if (x + ax < 0 || y + ay < 0 || x + ax >= canvas.width() || y + ay >= canvas.height()) {
+            if (x + ax < clip.left || y + ay < clip.top || x + ax >= clip.right || y + ay >= clip.bottom) {
                 continue;
             }
             ++opaque;

@@ -35,6 +35,9 @@ private:
     HGDIOBJ previous_;
 };
 
+// What a window's client area shows on the screen, from its top-left corner.
+void CaptureClient(HWND window, Canvas& into);
+
 // Pixel (x, y) of embedded bitmap `id`.
 COLORREF ArtPixel(int id, int x, int y);
 
@@ -51,6 +54,8 @@ public:
     COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
     // Every pixel of the art that is not pure white appears on the canvas with its corner at (x, y).
     bool OpaquePixelsShowOn(const Canvas& canvas, int x, int y) const;
+    // The same, for the pixels that fall inside `clip` (a window cuts what it draws at its edges).
+    bool OpaquePixelsShowOn(const Canvas& canvas, int x, int y, const RECT& clip) const;
 
 private:
     HBITMAP bitmap_;
