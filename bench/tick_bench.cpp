@@ -106,7 +106,7 @@ void Tick(benchmark::State& state, bool automatic) {
         const auto counts = at.screen.ReadCounts(s[42]);
         const ActionList list = engine.ChooseMove(s, counts.first, counts.second, myScore);
         display.ShowHint(list);
-        display.PaintDisplay(buffer.dc, kWidth, kHeight);
+        display.PaintDisplay(CDC::FromHandle(buffer.dc), kWidth, kHeight);
         if (!automatic) {
             counted = s[48] == 'X' ? at.screen.CountHandTiles() : 0;
             benchmark::DoNotOptimize(WatchingStatus(s, counted));
