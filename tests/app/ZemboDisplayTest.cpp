@@ -254,9 +254,9 @@ TEST_F(ZemboDisplayTest, EndsAreDrawnOverEitherPanel) {
 
 TEST_F(ZemboDisplayTest, MarksShowBlueOnUnseenTilesOnly) {
     DealHand(hand_);
+    ZemboDisplay display;  // names the chart's tiles, which TileIndex looks up
     TileMarks[size_t(TileIndex("52"))] = 1;
     TileMarks[size_t(TileIndex("44"))] = 1;  // in the hand: stays green
-    ZemboDisplay display;
     display.SetState(Screen(hand_));
     Canvas canvas(kWidth, kHeight);
     Paint(display, canvas);
