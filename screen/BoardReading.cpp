@@ -35,17 +35,17 @@ RECT EndFace(int32_t x, int32_t y) {
 }  // namespace
 
 char GameScreen::ReadCountRow() {
-    return CountColourInBox(gameWindow, kMintGreen, FromAnchor(-393, -252, -384, -237), 30) > 0 ? 'D' : 'U';
+    return CountColourInBox(kMintGreen, FromAnchor(-393, -252, -384, -237), 30) > 0 ? 'D' : 'U';
 }
 
 char GameScreen::ReadEndsPanelFlag() {
-    return CountColourInBox(gameWindow, kMintGreen, FromAnchor(-80, -192, -57, -185), 30) >= 6 ? 'D' : 'U';
+    return CountColourInBox(kMintGreen, FromAnchor(-80, -192, -57, -185), 30) >= 6 ? 'D' : 'U';
 }
 
 char GameScreen::ReadEndPips(int32_t x, int32_t y) {
     RECT face = EndFace(x, y);
-    int32_t yellow = CountColourInBox(gameWindow, kEndYellow, face, 10);
-    int32_t white = CountColourInBox(gameWindow, kFaceWhite, face, 10);
+    int32_t yellow = CountColourInBox(kEndYellow, face, 10);
+    int32_t white = CountColourInBox(kFaceWhite, face, 10);
     if (yellow < 6 && white < 6) {
         return '.';
     }
@@ -54,7 +54,7 @@ char GameScreen::ReadEndPips(int32_t x, int32_t y) {
     for (const auto& row : kCellRows) {
         for (const auto& column : kCellColumns) {
             RECT cell{x + column[0], y + row[0], x + column[1], y + row[1]};
-            if (CountOffInk(gameWindow, ink, cell, 35) > 6) {
+            if (CountOffInk(ink, cell, 35) > 6) {
                 ++pips;
             }
         }
@@ -64,17 +64,17 @@ char GameScreen::ReadEndPips(int32_t x, int32_t y) {
 
 char GameScreen::ReadEndColour(int32_t x, int32_t y) {
     RECT face = EndFace(x, y);
-    if (CountColourInBox(gameWindow, kEndYellow, face, 10) > 5) {
+    if (CountColourInBox(kEndYellow, face, 10) > 5) {
         return 'Y';
     }
-    return CountColourInBox(gameWindow, kFaceWhite, face, 10) < 6 ? '.' : 'W';
+    return CountColourInBox(kFaceWhite, face, 10) < 6 ? '.' : 'W';
 }
 
 std::string GameScreen::ReadBoardEnds() {
     std::string ends;
     for (const EndPlace& end : kEnds) {
         RECT strip = FromAnchor(end.marker.left, end.marker.top, end.marker.right, end.marker.bottom);
-        if (CountColourInBox(gameWindow, kEndMarker, strip, 15) > 0) {
+        if (CountColourInBox(kEndMarker, strip, 15) > 0) {
             ends += ReadEndPips(anchorX + end.a.x, anchorY + end.a.y);
         } else {
             ends += PipCharToLetter(ReadEndPips(anchorX + end.b.x, anchorY + end.b.y));
@@ -87,7 +87,7 @@ std::string GameScreen::ReadBoardEndColours() {
     std::string colours;
     for (const EndPlace& end : kEnds) {
         RECT strip = FromAnchor(end.marker.left, end.marker.top, end.marker.right, end.marker.bottom);
-        POINT p = CountColourInBox(gameWindow, kEndMarker, strip, 15) > 0 ? end.a : end.b;
+        POINT p = CountColourInBox(kEndMarker, strip, 15) > 0 ? end.a : end.b;
         colours += ReadEndColour(anchorX + p.x, anchorY + p.y);
     }
     return colours;

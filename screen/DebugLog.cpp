@@ -41,4 +41,6 @@ void DebugLog(const char* format, ...) {
     fclose(log);
 }
 
-void ResetDebugLog() { FirstCall = true; }
+void ResetDebugLog() {
+    FirstCall = true;
+}

@@ -2,6 +2,8 @@
 // drawn inside the game. Detection looks for the window first, then for the panel's title; an answer
 // clicks the chosen answer's button in the window, or else in the panel.
 #include "common/Globals.h"
+#include "screen/CaptureCells.h"
+#include "screen/CaptureView.h"
 #include "screen/GameScreen.h"
 #include "screen/MouseInput.h"
 #include "screen/PlayAreaLocator.h"
@@ -37,10 +39,7 @@ char GameScreen::DetectPopup(const char* title, int32_t templateId) {
     }
     const RECT& box = popupSearchRect;
     POINT found{0, 0};
-    return FindTemplateById(gameWindow, templateId, &found, box.left, box.top, box.right, box.bottom, false,
-                            false)
-               ? 'X'
-               : '.';
+    return FindTemplateInBox(templateId, box, &found) ? 'X' : '.';
 }
 
 char GameScreen::DetectWaitingForPlayer() {
@@ -70,12 +69,12 @@ char GameScreen::DetectPlayAgain() {
     POINT f{0, 0};
     bool found = false;
     for (int32_t id : kAnchorTemplates) {
-        if (FindTemplateById(gameWindow, id, &f, box.left, box.top, box.right, box.bottom, false, false)) {
+        if (FindTemplateInBox(id, box, &f)) {
             found = true;
             break;
         }
     }
-    bool framed = found && IsAnchorFramed(gameWindow, f);
+    bool framed = found && IsAnchorFramed(f);
     TemplateTolerance = 5;
     if (!framed) {
         return '.';
@@ -94,6 +93,7 @@ bool GameScreen::ClickTemplateInWindow(const char* title, int32_t windowTemplate
     }
     SetForegroundWindow(window);
     CaptureWindowArea(window, &WindowCapture);
+    CaptureView::Forget();
     POINT q{0, 0};
     if (!FindTemplateInClient(window, windowTemplate, &q, false, false)) {
         return false;
@@ -110,8 +110,7 @@ void GameScreen::AnswerPopup(const char* title, int32_t windowTemplate, int32_t 
     }
     const RECT& box = popupSearchRect;
     POINT q{0, 0};
-    if (FindTemplateById(gameWindow, gameTemplate, &q, box.left, box.top, box.right, box.bottom, false,
-                         false)) {
+    if (FindTemplateInBox(gameTemplate, box, &q)) {
         Click(gameWindow, q);
     }
 }
@@ -124,7 +123,7 @@ void GameScreen::AnswerPlayAgain() {
     }
     const RECT& box = popupSearchRect;
     POINT q{0, 0};
-    if (FindTemplateById(gameWindow, 253, &q, box.left, box.top, box.right, box.bottom, false, false)) {
+    if (FindTemplateInBox(253, box, &q)) {
         Click(gameWindow, q);
         return;
     }

@@ -1,5 +1,6 @@
 #include "screen/GameScreen.h"
 
+#include "screen/CaptureView.h"
 #include "screen/GameWindowSearch.h"
 #include "screen/NumberReading.h"
 #include "screen/PlayAreaLocator.h"
@@ -13,6 +14,7 @@ GameScreen::~GameScreen() {
         DeleteObject(WindowCapture);
         WindowCapture = nullptr;
     }
+    CaptureView::Forget();
 }
 
 bool GameScreen::IsGameForeground() const {

@@ -19,21 +19,21 @@ constexpr int32_t kHandColumns = 9;
 constexpr POINT kPipCells[7] = {{-17, -8}, {-12, -8}, {-7, -8}, {-12, -3}, {-17, 2}, {-12, 2}, {-7, 2}};
 const POINT kSideFields[3] = {{-533, -25}, {-533, -320}, {-533, -243}};
 
-char ReadHalf(HWND window, int32_t x, int32_t y, COLORREF face, int32_t tolerance) {
+char ReadHalf(int32_t x, int32_t y, COLORREF face, int32_t tolerance) {
     int32_t pips = 0;
     for (const POINT& cell : kPipCells) {
         RECT box{x + cell.x, y + cell.y, x + cell.x + 5, y + cell.y + 5};
-        if (CountOffInk(window, face, box, tolerance) != 0) {
+        if (CountOffInk(face, box, tolerance) != 0) {
             ++pips;
         }
     }
     return PipCountToChar(pips);
 }
 
-std::string ReadTile(HWND window, int32_t x, int32_t y, COLORREF face, int32_t tolerance) {
+std::string ReadTile(int32_t x, int32_t y, COLORREF face, int32_t tolerance) {
     std::string tile;
-    tile += ReadHalf(window, x, y, face, tolerance);
-    tile += ReadHalf(window, x + 20, y, face, tolerance);
+    tile += ReadHalf(x, y, face, tolerance);
+    tile += ReadHalf(x + 20, y, face, tolerance);
     return tile;
 }
 
@@ -44,19 +44,19 @@ POINT SlotPoint(int32_t ax, int32_t ay, int32_t slot) {
 }  // namespace
 
 bool GameScreen::IsTileAt(int32_t x, int32_t y, int32_t tolerance) {
-    return CountColourInBox(gameWindow, kTileColour, RECT{x - 2, y - 3, x + 2, y + 3}, tolerance) > 2;
+    return CountColourInBox(kTileColour, RECT{x - 2, y - 3, x + 2, y + 3}, tolerance) > 2;
 }
 
 bool GameScreen::IsDimTileAt(int32_t x, int32_t y, int32_t tolerance) {
-    return CountColourInBox(gameWindow, kDimTileColour, RECT{x - 2, y - 3, x + 2, y + 3}, tolerance) > 2;
+    return CountColourInBox(kDimTileColour, RECT{x - 2, y - 3, x + 2, y + 3}, tolerance) > 2;
 }
 
 std::string GameScreen::ReadHandTile(int32_t x, int32_t y) {
-    return ReadTile(gameWindow, x, y, kFaceWhite, 115);
+    return ReadTile(x, y, kFaceWhite, 115);
 }
 
 std::string GameScreen::ReadDimHandTile(int32_t x, int32_t y) {
-    return ReadTile(gameWindow, x, y, kDimFace, 75);
+    return ReadTile(x, y, kDimFace, 75);
 }
 
 std::string GameScreen::ReadHand() {

@@ -4,7 +4,6 @@
 #include "screen/GameScreen.h"
 #include "screen/NumberReading.h"
 #include "screen/image/WindowCapture.h"
-#include "screen/image/WindowTemplateSearch.h"
 
 namespace {
 
@@ -24,16 +23,13 @@ constexpr int32_t kBlockedLabel = 227;
 char GameScreen::DetectTemplate(int32_t id, RECT box, int32_t tolerance) {
     TemplateTolerance = tolerance;
     POINT found{0, 0};
-    bool present =
-        FindTemplateById(gameWindow, id, &found, box.left, box.top, box.right, box.bottom, false, false);
+    bool present = FindTemplateInBox(id, box, &found);
     TemplateTolerance = 5;
     return present ? 'X' : '.';
 }
 
 char GameScreen::ReadTurnFlag() {
-    return MaskedPatchInTemplate(gameWindow, kMintGreen, FromAnchor(-479, -29, -471, -21), 30, kTurnMarker)
-               ? 'X'
-               : '.';
+    return MaskedPatchInTemplate(kMintGreen, FromAnchor(-479, -29, -471, -21), 30, kTurnMarker) ? 'X' : '.';
 }
 
 char GameScreen::DetectButton49() {
@@ -55,8 +51,7 @@ char GameScreen::DetectButton61() {
 char GameScreen::DetectResultPanel() {
     RECT box = FromAnchor(-332, -267, -229, -215);
     POINT f{0, 0};
-    if (!FindTemplateById(gameWindow, kResultPanel, &f, box.left, box.top, box.right, box.bottom, false,
-                          false)) {
+    if (!FindTemplateInBox(kResultPanel, box, &f)) {
         return '.';
     }
     TokenBox = RECT{f.x + 22, f.y + 109, f.x + 60, f.y + 121};
@@ -76,7 +71,7 @@ char GameScreen::DetectFlag63() {
 }
 
 bool GameScreen::IsBlockedLabelAt(int32_t x, int32_t y) {
-    return MaskedPatchInTemplate(gameWindow, kMintGreen, RECT{x - 4, y - 4, x + 4, y + 4}, 30, kBlockedLabel);
+    return MaskedPatchInTemplate(kMintGreen, RECT{x - 4, y - 4, x + 4, y + 4}, 30, kBlockedLabel);
 }
 
 char GameScreen::ReadBlockedFlag() {
@@ -92,9 +87,8 @@ bool GameScreen::IsWin() {
     }
     RECT box = FromAnchor(-260, -232, -203, -189);
     POINT f{0, 0};
-    if (FindTemplateById(gameWindow, kWinMarker, &f, box.left, box.top, box.right, box.bottom, false,
-                         false)) {
+    if (FindTemplateInBox(kWinMarker, box, &f)) {
         return true;
     }
-    return CountColourInBox(gameWindow, kWinColour, FromAnchor(-272, -175, -246, -152), 25) >= 350;
+    return CountColourInBox(kWinColour, FromAnchor(-272, -175, -246, -152), 25) >= 350;
 }

@@ -2,12 +2,12 @@
 
 #include <cstring>
 
+#include "screen/CaptureCells.h"
+#include "screen/CaptureView.h"
 #include "screen/GameScreen.h"
 #include "screen/MouseInput.h"
 #include "screen/WindowFinders.h"
-#include "screen/image/ColourSearch.h"
 #include "screen/image/WindowCapture.h"
-#include "screen/image/WindowTemplateSearch.h"
 
 bool PlayAreaFound = false;
 RECT CurrentWindowRect = {0, 0, 0, 0};
@@ -144,9 +144,9 @@ RECT PlayAreaSearchRegion(int32_t counter, int32_t w, int32_t h, POINT lastAncho
     }
 }
 
-bool IsAnchorFramed(HWND window, POINT f) {
+bool IsAnchorFramed(POINT f) {
     auto count = [&](COLORREF colour, LONG l, LONG t, LONG r, LONG b, int32_t tolerance) {
-        return CountColourInRegion(window, colour, f.x + l, f.y + t, f.x + r, f.y + b, tolerance);
+        return CountColourInBox(colour, RECT{f.x + l, f.y + t, f.x + r, f.y + b}, tolerance);
     };
     bool dark = count(kAnchorFrameDark, 35, -8, 140, 10, 5) >= 50 || count(kBlack, 35, -8, 140, 10, 5) >= 50;
     if (!dark) {
@@ -158,8 +158,7 @@ bool IsAnchorFramed(HWND window, POINT f) {
 
 bool GameScreen::FindAcceptedAnchor(RECT region, POINT* found) {
     for (int32_t id : kAnchorTemplates) {
-        if (FindTemplateById(gameWindow, id, found, region.left, region.top, region.right, region.bottom,
-                             false, false)) {
+        if (FindTemplateInBox(id, region, found)) {
             return true;
         }
     }
@@ -207,17 +206,17 @@ bool GameScreen::LocatePlayArea() {
     RECT region = PlayAreaSearchRegion(SearchRegionCounter, w, h, LastAnchorPoint);
 
     CaptureWindowArea(gameWindow, &WindowCapture);
+    CaptureView::Forget();
 
     TemplateTolerance = 25;
-    ResizePending =
-        FindTemplateFuzzyById(gameWindow, 988, &ResizeMarkerPoint, w - 55, 70, w, 375, false, false, 15);
+    ResizePending = FindTemplateFuzzyInBox(988, RECT{w - 55, 70, w, 375}, &ResizeMarkerPoint, 15);
 
     TemplateTolerance = 35;
     AnchorInLeftThird = false;
     POINT f{0, 0};
     if (FindAcceptedAnchor(region, &f)) {
         LastAnchorPoint = f;
-        if (IsAnchorFramed(gameWindow, f)) {
+        if (IsAnchorFramed(f)) {
             AnchorInLeftThird = f.x < w / 3;
             anchorX = f.x;
             anchorY = f.y;
@@ -229,8 +228,7 @@ bool GameScreen::LocatePlayArea() {
     }
 
     TemplateTolerance = 5;
-    if (FindTemplateById(gameWindow, 157, &f, region.left, region.top, region.right, region.bottom, false,
-                         false)) {
+    if (FindTemplateInBox(157, region, &f)) {
         LastAnchorPoint = f;
         anchorX = f.x;
         anchorY = f.y;
@@ -254,4 +252,5 @@ void ResetLocatorState() {
     SearchRegionCounter = 0;
     AnchorInLeftThird = false;
     FirstPassSeen = false;
+    CaptureView::Forget();
 }

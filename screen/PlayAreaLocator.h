@@ -22,7 +22,7 @@ extern bool AnchorInLeftThird;
 // The search region of one pass, by its number 1..7, in a window of w x h.
 RECT PlayAreaSearchRegion(int32_t counter, int32_t w, int32_t h, POINT lastAnchor);
 // The dark-frame and orange checks that tell the real anchor from a look-alike, for a candidate at f.
-bool IsAnchorFramed(HWND window, POINT f);
+bool IsAnchorFramed(POINT f);
 void ResetLocatorState();
 // Every value of the locator, the scan's memory, the number and text readers back to its start value.
 void ResetScreenReaderState();

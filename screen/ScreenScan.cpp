@@ -1,9 +1,9 @@
 #include "screen/ScreenScan.h"
 
 #include "common/Globals.h"
+#include "screen/CaptureCells.h"
 #include "screen/GameScreen.h"
 #include "screen/MouseInput.h"
-#include "screen/image/WindowTemplateSearch.h"
 
 const std::string NoGameScreenString(kNoGameScreenStringLength, '.');
 
@@ -54,8 +54,7 @@ std::string GameScreen::Scan() {
         RECT box =
             FromAnchor(kBoardPatchBox.left, kBoardPatchBox.top, kBoardPatchBox.right, kBoardPatchBox.bottom);
         POINT found{0, 0};
-        if (FindTemplateById(gameWindow, kPlainBoardTemplate, &found, box.left, box.top, box.right,
-                             box.bottom, false, false)) {
+        if (FindTemplateInBox(kPlainBoardTemplate, box, &found)) {
             BoardAreaEmpty = true;
         }
     }

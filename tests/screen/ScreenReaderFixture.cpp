@@ -17,6 +17,8 @@ void ScreenReaderFixture::SetUp() {
 void ScreenReaderFixture::TearDown() {
     screen.reset();
     page.reset();
+    // The next test (maybe one that checks the log's first line of a run) starts the log afresh.
+    ResetDebugLog();
     ScreenFixture::TearDown();
 }
 
