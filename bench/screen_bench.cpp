@@ -4,6 +4,8 @@
 // boxes, so every search walks all its candidates: the worst case of a pass.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -11,8 +13,12 @@
 #include "platform/Windows.h"
 #include "platform/sim/SimDesktop.h"
 #include "screen/image/TemplateBitmaps.h"
+#include "screen/GameScreen.h"
+#include "screen/PlayAreaLocator.h"
 #include "screen/image/TemplateSearch.h"
 #include "screen/image/WindowCapture.h"
+#include "tools/practice/PageRenderer.h"
+#include "tools/practice/View.h"
 
 namespace {
 
@@ -146,6 +152,79 @@ void BM_CaptureWindowArea(benchmark::State& state) {
     WindowCapture = nullptr;
 }
 BENCHMARK(BM_CaptureWindowArea)->Unit(benchmark::kMicrosecond);
+
+
+// One GameScreen::Scan of a 848 x 600 page as the practice table draws it in the middle of a hand (seven
+// tiles in hand, the ends panel, the counts), with the play area already found, as at every watching
+// tick after the first. "Without capture" takes off each iteration's own timing of one capture of the same
+// window, which the scan makes once at its start.
+class ScanPage {
+public:
+    explicit ScanPage(bool turn) {
+        ResetPlatform();
+        ResetScreenReaderState();
+        Canvas page = practice::RenderPage(SampleView(turn));
+        sim::ForeignWindowSpec spec;
+        spec.className = "Chrome_WidgetWin_1";
+        spec.title = "Dominoes";
+        spec.rect = RECT{40, 30, 40 + 8 + 848 + 8, 30 + 80 + 600 + 8};
+        spec.clientInset = RECT{8, 80, 8, 8};
+        window = sim::Desktop().CreateForeignWindow(spec);
+        Surface& picture = sim::Desktop().Picture(window);
+        for (int y = 0; y < page.Height(); ++y) {
+            for (int x = 0; x < page.Width(); ++x) {
+                Colour c = page.At(x, y);
+                picture.Set(8 + x, 80 + y, RGB(c.r, c.g, c.b));
+            }
+        }
+        SetForegroundWindow(window);
+        for (int pass = 0; pass < 7 && screen.Scan().size() != 68; ++pass) {
+        }
+    }
+
+    HWND window = nullptr;
+    GameScreen screen;
+
+private:
+    static practice::View SampleView(bool turn) {
+        practice::View v;
+        for (int s = 0; s < 7; ++s) {
+            v.hand[s].tile = practice::MakeTile(6 - s, s % 4);
+        }
+        v.side = {practice::Tile{}, practice::MakeTile(5, 5), practice::Tile{}};
+        v.opponentCount = 5;
+        v.boardCount = 15;
+        v.myScore = 45;
+        v.boardEmpty = false;
+        v.ends[0] = practice::BoardEnd{5, false, true};
+        v.ends[2] = practice::BoardEnd{3, true, true};
+        v.turn = turn;
+        return v;
+    }
+};
+
+void BM_ScanWithCapture(benchmark::State& state) {
+    ScanPage page(state.range(0) != 0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(page.screen.Scan());
+    }
+}
+BENCHMARK(BM_ScanWithCapture)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_ScanWithoutCapture(benchmark::State& state) {
+    ScanPage page(state.range(0) != 0);
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        Clock::time_point t0 = Clock::now();
+        CaptureWindowArea(page.window, &WindowCapture);
+        Clock::time_point t1 = Clock::now();
+        benchmark::DoNotOptimize(page.screen.Scan());
+        Clock::time_point t2 = Clock::now();
+        std::chrono::duration<double> scan = (t2 - t1) - (t1 - t0);
+        state.SetIterationTime(std::max(0.0, scan.count()));
+    }
+}
+BENCHMARK(BM_ScanWithoutCapture)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
