@@ -27,3 +27,38 @@ if(ZEMBO_TESTS AND NOT TARGET GTest::gtest)
     endif()
   endforeach()
 endif()
+
+# The program's resources for the platform's own resource calls: bitmaps, icons and menus from res/ in a
+# resource script that the cross toolchain's resource compiler builds into the program. The script and
+# the .ico files are written at build time by tools/winres, compiled for the build machine.
+enable_language(RC)
+find_program(ZEMBO_HOST_CXX NAMES g++ c++ NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+set(ZEMBO_WINRES_DIR ${CMAKE_BINARY_DIR}/winres)
+file(MAKE_DIRECTORY ${ZEMBO_WINRES_DIR})
+set(zembo_winres_tool ${ZEMBO_WINRES_DIR}/zembo-winres)
+file(GLOB zembo_winres_sources ${PROJECT_SOURCE_DIR}/tools/winres/*.cpp ${PROJECT_SOURCE_DIR}/tools/winres/*.h)
+set(zembo_winres_compiled ${PROJECT_SOURCE_DIR}/tools/winres/IconFile.cpp
+    ${PROJECT_SOURCE_DIR}/tools/winres/ResourceScript.cpp ${PROJECT_SOURCE_DIR}/tools/winres/main.cpp
+    ${PROJECT_SOURCE_DIR}/res/Menus.cpp)
+file(GLOB zembo_winres_art ${PROJECT_SOURCE_DIR}/res/bitmaps/*.bmp ${PROJECT_SOURCE_DIR}/res/icons/*.bmp)
+add_custom_command(
+  OUTPUT ${zembo_winres_tool}
+  COMMAND ${ZEMBO_HOST_CXX} -std=c++17 -O1 -I${PROJECT_SOURCE_DIR} ${zembo_winres_compiled} -o ${zembo_winres_tool}
+  DEPENDS ${zembo_winres_sources} ${zembo_winres_compiled} ${PROJECT_SOURCE_DIR}/res/DialogTables.h
+  COMMENT "Building zembo-winres for the build machine"
+  VERBATIM)
+add_custom_command(
+  OUTPUT ${ZEMBO_WINRES_DIR}/zembo.rc
+  COMMAND ${zembo_winres_tool} ${PROJECT_SOURCE_DIR}/res ${ZEMBO_WINRES_DIR}
+  DEPENDS ${zembo_winres_tool} ${zembo_winres_art}
+  COMMENT "Writing the Windows resource script"
+  VERBATIM)
+add_custom_target(zembo_winres_script DEPENDS ${ZEMBO_WINRES_DIR}/zembo.rc)
+
+# zembo_windows_program(<target>): a window program (no console beside it) with the resources built in.
+function(zembo_windows_program target)
+  set_source_files_properties(${ZEMBO_WINRES_DIR}/zembo.rc PROPERTIES GENERATED TRUE)
+  target_sources(${target} PRIVATE ${ZEMBO_WINRES_DIR}/zembo.rc)
+  add_dependencies(${target} zembo_winres_script)
+  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+endfunction()
