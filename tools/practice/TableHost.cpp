@@ -5,7 +5,7 @@
 
 #include "res/GameColours.h"
 #include "tools/practice/PageRenderer.h"
-#include "tools/practice/Pictures.h"
+#include "tools/practice/QuestionWindowPicture.h"
 #include "tools/practice/Questions.h"
 
 namespace practice {
@@ -14,11 +14,6 @@ namespace {
 
 constexpr UINT kRefreshMs = 50;
 constexpr UINT kVirtualKeyZero = 0x30;
-
-const Colour kTitleBar{52, 86, 150};
-const Colour kDialogFace{240, 240, 240};
-const Colour kDialogFrame{150, 150, 156};
-const Colour kMessageInk{110, 110, 116};
 
 std::map<UINT_PTR, TableHost*>& Hosts() {
     static std::map<UINT_PTR, TableHost*> hosts;
@@ -206,20 +201,7 @@ HWND TableHost::OpenQuestionWindow(PopupKind kind) {
     spec.style = 0x94C80000;  // WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU
     const HWND w = desktop_.CreateForeignWindow(spec);
 
-    Canvas c(kQuestionWindowWidth, kQuestionWindowHeight, kDialogFrame);
-    c.FillRect(kQuestionFrameSide, kQuestionFrameSide, kQuestionWindowWidth - 1 - kQuestionFrameSide,
-               kQuestionFrameTop - 1, kTitleBar);
-    c.FillRect(kQuestionFrameSide, kQuestionFrameTop, kQuestionWindowWidth - 1 - kQuestionFrameSide,
-               kQuestionWindowHeight - 1 - kQuestionFrameSide, kDialogFace);
-    for (int line = 0; line < 2; ++line) {
-        c.FillRect(24, 44 + 14 * line, line == 0 ? 236 : 170, 47 + 14 * line, kMessageInk);
-    }
-    for (int a = 0; a < ArtOf(kind).answerCount; ++a) {
-        const Box box = WindowAnswerBox(kind, a);
-        c.FrameRect(box.l - 2, box.t - 2, box.r + 2, box.b + 2, kDialogFrame);
-        c.Draw(Picture(ArtOf(kind).windowAnswer[a]), box.l, box.t);
-    }
-    Blit(c, desktop_.Picture(w), 0, 0);
+    Blit(QuestionWindowPicture(kind), desktop_.Picture(w), 0, 0);
 
     sim::ForeignWindowCallbacks callbacks;
     callbacks.onMouse = [this, kind](const sim::MouseEvent& e) {

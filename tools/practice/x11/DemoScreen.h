@@ -1,0 +1,51 @@
+// The demo's view of the X display, as a user sitting at it: windows found by their titles, where they
+// are, pointer clicks and drags through XTest, the close request a window manager's close box sends,
+// and a picture of the whole screen.
+#pragma once
+
+#include <string>
+
+struct _XDisplay;
+
+namespace practice {
+
+class DemoScreen {
+public:
+    using XId = unsigned long;
+    struct Area {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+
+    DemoScreen() = default;
+    ~DemoScreen();
+    DemoScreen(const DemoScreen&) = delete;
+    DemoScreen& operator=(const DemoScreen&) = delete;
+
+    // Connects to DISPLAY; false when there is none or it lacks XTest.
+    bool Open();
+    int Width() const;
+    int Height() const;
+
+    // The client window titled exactly `title`, waited for up to `milliseconds`; 0 when none came.
+    XId WaitForWindow(const std::string& title, int milliseconds);
+    // The window's own area on the screen, and that of the window manager's frame around it (the
+    // window's itself when it has none); false when the window has gone.
+    bool ClientArea(XId window, Area& out);
+    bool FrameArea(XId window, Area& out);
+
+    void Click(int x, int y);
+    void Drag(int fromX, int fromY, int toX, int toY);
+    // What the window manager sends when the user clicks a window's close box.
+    void RequestClose(XId window);
+    bool WriteScreenshot(const std::string& path);
+
+private:
+    XId FindByTitle(XId window, const std::string& title, int depth);
+    std::string TitleOf(XId window);
+    void MovePointer(int x, int y);
+    void Button(bool down);
+
+    _XDisplay* display_ = nullptr;
+};
+
+}  // namespace practice

@@ -1,0 +1,239 @@
+// zembo-demo: the assistant playing the practice table on the X display (test equipment). It uses the
+// display in DISPLAY, or a private Xvfb with a window manager when there is none; opens the table
+// (zembo-practice), starts zembo, moves zembo's dialog beside the table and clicks its AutoPlay button as
+// a user would, lets it play whole games, prints what happened from the table's record, leaves a
+// screenshot of the screen, and closes zembo through its close box.
+//
+//     zembo-demo [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--quick]
+//
+// Exit code 0 when zembo played the games asked for and then closed when asked.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "platform/x11/VirtualDisplay.h"
+#include "tools/practice/TableRecord.h"
+#include "tools/practice/x11/DemoChild.h"
+#include "tools/practice/x11/DemoScreen.h"
+#include "tools/practice/x11/XTableWindows.h"
+
+namespace {
+
+const char kDialogTitle[] = "Domino Zembo 1.0";
+// Where the main dialog puts its AutoPlay button (on the skin's button bed), client-relative: the middle
+// of its 94 x 30 face at (119, 237). On X the dialog's window also shows the menu bar above the client
+// area, so the button lies that much lower in the window.
+constexpr int kAutoPlayX = 119 + 94 / 2;
+constexpr int kAutoPlayY = 237 + 30 / 2;
+// The main dialog's client height at 96 dpi: its template's 202 dialog units of 13/8 pixels.
+constexpr int kDialogClientHeight = (202 * 13 + 4) / 8;
+
+struct Arguments {
+    int games = 3;
+    int timeoutSeconds = 900;
+    std::string screenshot;
+    std::string target;
+    bool quick = false;
+};
+
+bool ParseArguments(int argc, char** argv, Arguments& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--games" && hasValue) {
+            a.games = std::atoi(argv[++i]);
+        } else if (arg == "--timeout" && hasValue) {
+            a.timeoutSeconds = std::atoi(argv[++i]);
+        } else if (arg == "--screenshot" && hasValue) {
+            a.screenshot = argv[++i];
+        } else if (arg == "--target" && hasValue) {
+            a.target = argv[++i];
+        } else if (arg == "--quick") {
+            a.quick = true;
+        } else {
+            return false;
+        }
+    }
+    return a.games > 0 && a.timeoutSeconds > 0;
+}
+
+std::string ProgramDirectory() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof(path) - 1);
+    if (n <= 0) {
+        return ".";
+    }
+    path[n] = '\0';
+    std::string p(path);
+    return p.substr(0, p.rfind('/'));
+}
+
+void PrintRecord(const char* when, const practice::TableRecord& r, double seconds) {
+    std::printf("%s after %.0f s: games %d, wins %d, tokens %d, points %d (hands %d, tiles played %d)\n",
+                when, seconds, r.games, r.wins, r.tokens, r.points, r.hands, r.moves);
+    std::fflush(stdout);
+}
+
+// Drags the dialog by its title bar to the right of the table, where it covers none of the page; leaves it
+// where it is when the screen has no room there.
+void MoveDialogBesideTable(practice::DemoScreen& screen, unsigned long dialog, unsigned long table) {
+    practice::DemoScreen::Area frame, client, tableFrame;
+    if (!screen.FrameArea(dialog, frame) || !screen.ClientArea(dialog, client) ||
+        !screen.FrameArea(table, tableFrame)) {
+        return;
+    }
+    const int toX = tableFrame.x + tableFrame.width + 8;
+    const int toY = tableFrame.y;
+    if (toX + frame.width > screen.Width() || client.y - frame.y < 8) {
+        return;
+    }
+    const int grabX = frame.x + 40;
+    const int grabY = frame.y + (client.y - frame.y) / 2;
+    screen.Drag(grabX, grabY, grabX + toX - frame.x, grabY + toY - frame.y);
+}
+
+// The close box in the frame's top right corner first, as a user would; the close request the box
+// sends when the window manager draws its buttons elsewhere.
+bool CloseZembo(practice::DemoScreen& screen, unsigned long dialog, practice::DemoChild& zembo) {
+    practice::DemoScreen::Area frame, client;
+    if (screen.FrameArea(dialog, frame) && screen.ClientArea(dialog, client) && client.y - frame.y >= 8) {
+        screen.Click(frame.x + frame.width - 11, frame.y + (client.y - frame.y) / 2);
+        if (zembo.WaitForExit(5000)) {
+            std::printf("zembo closed through its close box\n");
+            return true;
+        }
+    }
+    screen.RequestClose(dialog);
+    if (zembo.WaitForExit(10000)) {
+        std::printf("zembo closed on the close request\n");
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    if (!ParseArguments(argc, argv, arguments)) {
+        std::fprintf(
+            stderr,
+            "usage: %s [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--quick]\n",
+            argv[0]);
+        return 2;
+    }
+    const std::string here = ProgramDirectory();
+    if (arguments.screenshot.empty()) {
+        arguments.screenshot = here + "/../../demo-screenshot.png";
+    }
+
+    x11::VirtualDisplay virtualDisplay;
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') {
+        if (!virtualDisplay.Start(x11::VirtualDisplay::Options{1280, 1024, true, false})) {
+            std::fprintf(stderr, "zembo-demo: no display, and Xvfb with openbox could not start\n");
+            return 1;
+        }
+        setenv("DISPLAY", virtualDisplay.Name().c_str(), 1);
+        std::printf("No display: playing on Xvfb %s\n", virtualDisplay.Name().c_str());
+    }
+    practice::DemoScreen screen;
+    if (!screen.Open()) {
+        std::fprintf(stderr, "zembo-demo: cannot use display %s (XTest missing?)\n", std::getenv("DISPLAY"));
+        return 1;
+    }
+
+    char folder[] = "/tmp/zembo-demo-XXXXXX";
+    if (mkdtemp(folder) == nullptr) {
+        std::perror("zembo-demo: mkdtemp");
+        return 1;
+    }
+    const std::string recordPath = std::string(folder) + "/record";
+    std::vector<std::string> tableArgs{here + "/zembo-practice", "--record", recordPath, "--at", "10,30"};
+    if (arguments.quick) {
+        tableArgs.push_back("--quick");
+    }
+    if (!arguments.target.empty()) {
+        tableArgs.push_back("--target");
+        tableArgs.push_back(arguments.target);
+    }
+
+    practice::DemoChild table, zembo;
+    int result = 1;
+    const auto start = std::chrono::steady_clock::now();
+    auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    practice::TableRecord record;
+    do {
+        if (!table.Start(tableArgs, true)) {
+            std::fprintf(stderr, "zembo-demo: cannot start %s\n", tableArgs[0].c_str());
+            break;
+        }
+        const unsigned long tableWindow = screen.WaitForWindow(practice::XTableWindows::kTitle, 15000);
+        if (tableWindow == 0) {
+            std::fprintf(stderr, "zembo-demo: the practice table's window did not come\n");
+            break;
+        }
+        if (!zembo.Start({ZEMBO_PROGRAM}, false)) {
+            std::fprintf(stderr, "zembo-demo: cannot start %s\n", ZEMBO_PROGRAM);
+            break;
+        }
+        const unsigned long dialog = screen.WaitForWindow(kDialogTitle, 20000);
+        if (dialog == 0) {
+            std::fprintf(stderr, "zembo-demo: zembo's dialog did not come\n");
+            break;
+        }
+        MoveDialogBesideTable(screen, dialog, tableWindow);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        practice::DemoScreen::Area client;
+        if (!screen.ClientArea(dialog, client)) {
+            break;
+        }
+        const int menuBar = client.height > kDialogClientHeight ? client.height - kDialogClientHeight : 0;
+        screen.Click(client.x + kAutoPlayX, client.y + menuBar + kAutoPlayY);
+        std::printf("Clicked AutoPlay at (%d, %d); playing %d games (at most %d s)\n", client.x + kAutoPlayX,
+                    client.y + menuBar + kAutoPlayY, arguments.games, arguments.timeoutSeconds);
+        std::fflush(stdout);
+
+        int shownGames = -1;
+        while (seconds() < arguments.timeoutSeconds && zembo.Running() && table.Running()) {
+            practice::ReadRecordFile(recordPath, record);
+            if (record.games != shownGames) {
+                shownGames = record.games;
+                PrintRecord("Table", record, seconds());
+            }
+            if (record.games >= arguments.games) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        }
+        if (screen.WriteScreenshot(arguments.screenshot)) {
+            std::printf("Screenshot: %s\n", arguments.screenshot.c_str());
+        }
+        const bool played = record.games >= arguments.games;
+        if (!played) {
+            std::fprintf(stderr, "zembo-demo: %d of %d games played in %.0f s\n", record.games,
+                         arguments.games, seconds());
+        }
+        const bool closed = zembo.Running() && CloseZembo(screen, dialog, zembo);
+        if (!closed) {
+            std::fprintf(stderr, "zembo-demo: zembo did not close when asked\n");
+        }
+        result = played && closed ? 0 : 1;
+    } while (false);
+
+    zembo.Stop(3000);
+    table.Stop(3000);
+    practice::ReadRecordFile(recordPath, record);
+    PrintRecord("The table's record", record, seconds());
+    unlink(recordPath.c_str());
+    unlink((recordPath + ".new").c_str());
+    rmdir(folder);
+    return result;
+}
