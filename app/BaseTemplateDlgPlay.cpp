@@ -16,10 +16,6 @@ constexpr size_t kCountRowFlag = 42;
 constexpr size_t kTurnFlag = 48;
 constexpr size_t kPlayAgainFlag = 52;
 
-char At(const std::string& s, size_t position) {
-    return position < s.size() ? s[position] : '.';
-}
-
 struct WindowQuery {
     const char* className;
     const char* title;
@@ -61,13 +57,13 @@ void CBaseTemplateDlg::UpdateTracking(std::string s) {
 
 ActionList CBaseTemplateDlg::ChooseFor(const std::string& s) {
     const int32_t myScore = screen.ReadMyScore();
-    const std::pair<int32_t, int32_t> counts = screen.ReadCounts(At(s, kCountRowFlag));
+    const std::pair<int32_t, int32_t> counts = screen.ReadCounts(ScreenAt(s, kCountRowFlag));
     return engine.ChooseMove(s, counts.first, counts.second, myScore);
 }
 
 // The tiles counted on screen matter only on the player's turn, so they are only counted then.
 int32_t CBaseTemplateDlg::TilesCountedOnTurn(const std::string& s) {
-    return At(s, kTurnFlag) == 'X' ? screen.CountHandTiles() : 0;
+    return ScreenAt(s, kTurnFlag) == 'X' ? screen.CountHandTiles() : 0;
 }
 
 void CBaseTemplateDlg::OnTimer(UINT_PTR id) {
@@ -178,7 +174,7 @@ void CBaseTemplateDlg::AutoPlayStep() {
     const ActionList list = ChooseFor(autoPlayScreen_);
     MoveReady = screen.PlayActions(list);
     Idle = true;
-    if (!AlwaysPlayAgain && At(autoPlayScreen_, kPlayAgainFlag) == 'X') {
+    if (!AlwaysPlayAgain && ScreenAt(autoPlayScreen_, kPlayAgainFlag) == 'X') {
         ToggleAutoPlay();
     }
 }

@@ -20,13 +20,8 @@ constexpr size_t kPlayAgainFlag = 52;
 constexpr size_t kNewHandFlag = 63;
 constexpr int kDealtHandTiles = 7;
 
-// The scan's character at `position`, '.' past its end: a short string shows nothing.
-char At(const std::string& s, size_t position) {
-    return position < s.size() ? s[position] : '.';
-}
-
 bool ShowsGameEnd(const std::string& s) {
-    return At(s, kResultPanelFlag) == 'X' || At(s, kPlayAgainFlag) == 'X';
+    return ScreenAt(s, kResultPanelFlag) == 'X' || ScreenAt(s, kPlayAgainFlag) == 'X';
 }
 
 // The panel's token number, or the white token text when the panel gives none; never negative, since
@@ -46,6 +41,10 @@ std::string Counter(const char* format, int32_t value) {
 }
 
 }  // namespace
+
+char ScreenAt(const std::string& s, size_t position) {
+    return position < s.size() ? s[position] : '.';
+}
 
 bool CountGameEnd(const std::string& s, GameScreen& screen) {
     if (!ShowsGameEnd(s)) {
@@ -71,12 +70,12 @@ bool CountGameEnd(const std::string& s, GameScreen& screen) {
 }
 
 bool IsNewHand(const std::string& s) {
-    if (At(s, kNewHandFlag) != 'X') {
+    if (ScreenAt(s, kNewHandFlag) != 'X') {
         return false;
     }
     int tiles = 0;
     for (size_t i = 0; i < kHandEnd; i += 2) {
-        if (At(s, i) != '.') {
+        if (ScreenAt(s, i) != '.') {
             ++tiles;
         }
     }
@@ -92,11 +91,11 @@ void ResetTrackingTables() {
 
 void MarkScreenTilesSeen(const std::string& s) {
     for (size_t field = 36; field <= 40; field += 2) {
-        MarkTileSeen(At(s, field), At(s, field + 1));
+        MarkTileSeen(ScreenAt(s, field), ScreenAt(s, field + 1));
     }
     for (size_t i = 0; i < kHandEnd; i += 2) {
-        if (At(s, i) != '.') {
-            MarkTileSeen(At(s, i), At(s, i + 1));
+        if (ScreenAt(s, i) != '.') {
+            MarkTileSeen(ScreenAt(s, i), ScreenAt(s, i + 1));
         }
     }
 }

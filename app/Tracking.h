@@ -16,6 +16,10 @@ extern int32_t GamesWon;
 extern int32_t TokensWon;  // over all counted games
 extern bool InGame;        // a game is under way and its end has not been counted yet
 
+// The scan's character at `position`, '.' past its end: a short string (before the first scan) shows
+// nothing.
+char ScreenAt(const std::string& s, size_t position);
+
 // Counts the game whose end the scan shows, once: false when nothing was counted. The next game can only
 // be counted after a scan without the end flags while the game window is in front.
 bool CountGameEnd(const std::string& s, GameScreen& screen);
