@@ -7,6 +7,7 @@
 #include "app/BaseTemplateApp.h"
 #include "app/Config.h"
 #include "platform/sim/SimDesktop.h"
+#include "tests/platform/UserActions.h"
 #include "tools/scenario/UserInput.h"
 
 namespace scenario {
@@ -322,10 +323,10 @@ bool Runner::Tray(const Step& step, uint32_t* wait) {
 
 bool Runner::Hold(const Step& step, uint32_t* wait) {
     const POINT at{std::stoi(step.args[0]), std::stoi(step.args[1])};
-    MoveMouse(at);
-    PressPrimary(true);
+    user::MoveTo(at);
+    user::Press(MOUSEEVENTF_LEFTDOWN);
     pieces_.push_back([](uint32_t* after) {
-        PressPrimary(false);
+        user::Release(MOUSEEVENTF_LEFTUP);
         *after = kAfterInput;
         return true;
     });

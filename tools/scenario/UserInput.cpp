@@ -8,6 +8,7 @@
 #include "platform/user/Menus.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/WindowModel.h"
+#include "tests/platform/UserActions.h"
 #include "tools/resgen/ImageFiles.h"
 
 namespace scenario {
@@ -18,23 +19,6 @@ namespace {
 constexpr int kMenuTop = 3;
 constexpr int kMenuItemHeight = 22;
 constexpr int kMenuSeparatorHeight = 9;
-
-void SendMouse(DWORD flags, POINT screen) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    input.mi.dx = LONG((int64_t(screen.x) * 65535 + (width - 1) / 2) / (width - 1));
-    input.mi.dy = LONG((int64_t(screen.y) * 65535 + (height - 1) / 2) / (height - 1));
-    input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof(INPUT));
-}
-
-void ClickAt(POINT screen) {
-    MoveMouse(screen);
-    PressPrimary(true);
-    PressPrimary(false);
-}
 
 // The middle of a window-relative rectangle of `window`, on the screen.
 POINT ScreenMiddle(HWND window, const RECT& part) {
@@ -48,17 +32,6 @@ bool Shown(HWND window) {
 }
 
 }  // namespace
-
-void MoveMouse(POINT screen) {
-    SendMouse(MOUSEEVENTF_MOVE, screen);
-}
-
-void PressPrimary(bool down) {
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &input, sizeof(INPUT));
-}
 
 // The middle when it shows, else the first point of the window that another window does not cover, as
 // a user clicks the part they can see.
@@ -74,11 +47,11 @@ void ClickWindow(HWND window) {
             }
         }
     }
-    ClickAt(at);
+    user::ClickAt(at);
 }
 
 void ClickCaptionBox(HWND window, bool close) {
-    ClickAt(
+    user::ClickAt(
         ScreenMiddle(window, close ? nonclient::CloseBoxRect(window) : nonclient::MinimizeBoxRect(window)));
 }
 
@@ -130,7 +103,7 @@ bool ClickOpenMenuItem(HWND menuWindow, UINT id) {
                 if (item.id == id && !(item.flags & MF_SEPARATOR)) {
                     RECT r;
                     GetWindowRect(menuWindow, &r);
-                    ClickAt(POINT{r.left + 40, r.top + top + kMenuItemHeight / 2});
+                    user::ClickAt(POINT{r.left + 40, r.top + top + kMenuItemHeight / 2});
                     clicked = true;
                     break;
                 }
@@ -159,7 +132,7 @@ int MenuBarPopupOf(HWND window, UINT id) {
 }
 
 void ClickMenuBarItem(HWND window, int popup) {
-    ClickAt(ScreenMiddle(window, nonclient::MenuBarItemRect(window, popup)));
+    user::ClickAt(ScreenMiddle(window, nonclient::MenuBarItemRect(window, popup)));
 }
 
 bool WriteScreenShot(const std::string& path) {

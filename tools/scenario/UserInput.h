@@ -1,5 +1,5 @@
-// The scenario's user at the simulated desktop: the pointer and the primary button through SendInput,
-// the dialog's controls, caption boxes and menus found where they are drawn, and the screen as a file.
+// The scenario's user at the simulated desktop (with the platform tests' SendInput helpers): the
+// dialog's controls, caption boxes and menus found where they are drawn, and the screen as a file.
 #pragma once
 
 #include <string>
@@ -8,8 +8,6 @@
 
 namespace scenario {
 
-void MoveMouse(POINT screen);
-void PressPrimary(bool down);
 // Presses and releases the primary button over the middle of the window.
 void ClickWindow(HWND window);
 // The close box when `close`, else the minimize box of a top-level window's caption.
