@@ -21,6 +21,12 @@ void Pause() {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
 }
 
+// Windows come and go while the demo looks at them (a question closes, a program ends): a request about
+// one that has gone fails, and the demo takes the failure as the window's absence.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
 DemoScreen::~DemoScreen() {
@@ -31,6 +37,7 @@ DemoScreen::~DemoScreen() {
 
 bool DemoScreen::Open() {
     display_ = XOpenDisplay(nullptr);
+    XSetErrorHandler(IgnoreError);
     int event = 0, error = 0, major = 0, minor = 0;
     return display_ != nullptr && XTestQueryExtension(display_, &event, &error, &major, &minor);
 }
@@ -139,6 +146,12 @@ bool DemoScreen::FrameArea(XId window, Area& out) {
     return ClientArea(frame, out);
 }
 
+void DemoScreen::Move(XId window, int x, int y) {
+    XMoveWindow(display_, window, x, y);
+    XSync(display_, False);
+    Pause();
+}
+
 void DemoScreen::MovePointer(int x, int y) {
     XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
     XSync(display_, False);
@@ -154,16 +167,6 @@ void DemoScreen::Button(bool down) {
 void DemoScreen::Click(int x, int y) {
     MovePointer(x, y);
     Button(true);
-    Button(false);
-}
-
-void DemoScreen::Drag(int fromX, int fromY, int toX, int toY) {
-    MovePointer(fromX, fromY);
-    Button(true);
-    constexpr int kSteps = 8;
-    for (int i = 1; i <= kSteps; ++i) {
-        MovePointer(fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps);
-    }
     Button(false);
 }
 

@@ -1,5 +1,5 @@
 // The demo's view of the X display, as a user sitting at it: windows found by their titles, where they
-// are, pointer clicks and drags through XTest, the close request a window manager's close box sends,
+// are, pointer clicks through XTest, the close request a window manager's close box sends,
 // and a picture of the whole screen.
 #pragma once
 
@@ -33,8 +33,9 @@ public:
     bool ClientArea(XId window, Area& out);
     bool FrameArea(XId window, Area& out);
 
+    // Asks the window manager to put the window's client area at (x, y).
+    void Move(XId window, int x, int y);
     void Click(int x, int y);
-    void Drag(int fromX, int fromY, int toX, int toY);
     // What the window manager sends when the user clicks a window's close box.
     void RequestClose(XId window);
     bool WriteScreenshot(const std::string& path);

@@ -1,8 +1,8 @@
 // zembo-demo: the assistant playing the practice table on the X display (test equipment). It uses the
 // display in DISPLAY, or a private Xvfb with a window manager when there is none; opens the table
-// (zembo-practice), starts zembo, moves zembo's dialog beside the table and clicks its AutoPlay button as
-// a user would, lets it play whole games, prints what happened from the table's record, leaves a
-// screenshot of the screen, and closes zembo through its close box.
+// (zembo-practice), starts zembo, moves the table out from under zembo's dialog and clicks the dialog's
+// AutoPlay button as a user would, lets it play whole games, prints what happened from the table's record,
+// leaves a screenshot of the screen, and closes zembo through its close box.
 //
 //     zembo-demo [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--quick]
 //
@@ -79,22 +79,36 @@ void PrintRecord(const char* when, const practice::TableRecord& r, double second
     std::fflush(stdout);
 }
 
-// Drags the dialog by its title bar to the right of the table, where it covers none of the page; leaves it
-// where it is when the screen has no room there.
-void MoveDialogBesideTable(practice::DemoScreen& screen, unsigned long dialog, unsigned long table) {
-    practice::DemoScreen::Area frame, client, tableFrame;
-    if (!screen.FrameArea(dialog, frame) || !screen.ClientArea(dialog, client) ||
-        !screen.FrameArea(table, tableFrame)) {
+bool Overlap(const practice::DemoScreen::Area& a, const practice::DemoScreen::Area& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Moves the table out from under zembo's dialog (which stays where it opened, on top): to the dialog's
+// left or right, or below it, wherever the screen has room; the table stays where it is when there is none.
+void MoveTableClearOfDialog(practice::DemoScreen& screen, unsigned long table, unsigned long dialog) {
+    practice::DemoScreen::Area tableFrame, tableClient, dialogFrame;
+    if (!screen.FrameArea(table, tableFrame) || !screen.ClientArea(table, tableClient) ||
+        !screen.FrameArea(dialog, dialogFrame) || !Overlap(tableFrame, dialogFrame)) {
         return;
     }
-    const int toX = tableFrame.x + tableFrame.width + 8;
-    const int toY = tableFrame.y;
-    if (toX + frame.width > screen.Width() || client.y - frame.y < 8) {
+    const int insetX = tableClient.x - tableFrame.x;
+    const int insetY = tableClient.y - tableFrame.y;
+    constexpr int kGap = 8;
+    int x = -1;
+    int y = tableFrame.y;
+    if (dialogFrame.x - kGap - tableFrame.width >= 0) {
+        x = dialogFrame.x - kGap - tableFrame.width;
+    } else if (dialogFrame.x + dialogFrame.width + kGap + tableFrame.width <= screen.Width()) {
+        x = dialogFrame.x + dialogFrame.width + kGap;
+    } else if (dialogFrame.y + dialogFrame.height + kGap + tableFrame.height <= screen.Height()) {
+        x = tableFrame.x;
+        y = dialogFrame.y + dialogFrame.height + kGap;
+    }
+    if (x < 0) {
+        std::printf("The screen has no room beside zembo's dialog: it covers part of the table\n");
         return;
     }
-    const int grabX = frame.x + 40;
-    const int grabY = frame.y + (client.y - frame.y) / 2;
-    screen.Drag(grabX, grabY, grabX + toX - frame.x, grabY + toY - frame.y);
+    screen.Move(table, x + insetX, y + insetY);
 }
 
 // The close box in the frame's top right corner first, as a user would; the close request the box
@@ -135,7 +149,7 @@ int main(int argc, char** argv) {
     x11::VirtualDisplay virtualDisplay;
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') {
-        if (!virtualDisplay.Start(x11::VirtualDisplay::Options{1280, 1024, true, false})) {
+        if (!virtualDisplay.Start(x11::VirtualDisplay::Options{2048, 1152, true, false})) {
             std::fprintf(stderr, "zembo-demo: no display, and Xvfb with openbox could not start\n");
             return 1;
         }
@@ -189,7 +203,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "zembo-demo: zembo's dialog did not come\n");
             break;
         }
-        MoveDialogBesideTable(screen, dialog, tableWindow);
+        MoveTableClearOfDialog(screen, tableWindow, dialog);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         practice::DemoScreen::Area client;
         if (!screen.ClientArea(dialog, client)) {
