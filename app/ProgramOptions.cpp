@@ -7,6 +7,7 @@
 #include "app/IniKeys.h"
 #include "app/ModulePaths.h"
 #include "app/Options.h"
+#include "platform/classlib/FileDialog.h"
 
 HICON BrowseIcon = nullptr;
 HICON TestSoundIcon = nullptr;
@@ -203,4 +204,13 @@ void CProgramOptions::OnTestSound() {
     sndPlaySoundA(CombinePath(GetModuleDirectory(), soundFile_.c_str()).c_str(), SND_ASYNC);
 }
 
-void CProgramOptions::OnBrowseSound() {}
+// The chosen file's full path is kept as it is: a full path is played from where it lies.
+void CProgramOptions::OnBrowseSound() {
+    CFileDialog open(TRUE, "wav", "*.wav", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER, nullptr,
+                     this);
+    if (open.DoModal() != IDOK) {
+        return;
+    }
+    soundFile_ = open.GetPathName();
+    ::SetDlgItemTextA(m_hWnd, kSoundFileEdit, soundFile_.c_str());
+}

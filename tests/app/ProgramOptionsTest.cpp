@@ -210,4 +210,52 @@ TEST_F(ProgramOptionsTest, TheStartUpSoundCanBeTestedFromTheProgramsDirectory) {
     EXPECT_FALSE(PlaySoundOnStart) << "Cancel: the tick was not kept";
 }
 
+// The Open dialog over the options dialog, found by its title.
+HWND OpenDialog() {
+    HWND found = nullptr;
+    EnumWindows(
+        [](HWND window, LPARAM out) {
+            char title[16] = "";
+            GetWindowTextA(window, title, sizeof title);
+            if (std::string(title) == "Open") {
+                *reinterpret_cast<HWND*>(out) = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        LPARAM(&found));
+    return found;
+}
+
+// Disabled while the Open dialog, nested in this modal dialog on the simulated desktop, keeps repainting
+// forever and never takes the script's input.
+TEST_F(ProgramOptionsTest, DISABLED_ABrowsedFileIsKeptAsItsFullPathAndPlayedFromThere) {
+    LoadOptions();
+    std::string shown;
+    EXPECT_EQ(Run({[&] { Click(1047); }, [&] { Click(1037); },
+                   [&] {
+                       ASSERT_NE(OpenDialog(), nullptr);
+                       ::SetDlgItemTextA(OpenDialog(), 1152, "");
+                       ::SetFocus(::GetDlgItem(OpenDialog(), 1152));
+                       for (WORD key : {'D', 'I', 'N', 'G'}) {
+                           user::Key(key);
+                       }
+                       user::Key(VK_RETURN);
+                   },
+                   [&] {
+                       shown = ItemText(1040);
+                       Click(1036);
+                   },
+                   [&] { Click(IDOK); }}),
+              IDOK);
+    ASSERT_EQ(shown.front(), '/') << shown;
+    EXPECT_EQ(shown.substr(shown.size() - 9), "/ding.wav");
+    ASSERT_EQ(Desktop().PlayedSounds().size(), 1u);
+    EXPECT_EQ(Desktop().PlayedSounds()[0], shown);
+    EXPECT_NE(ReadIni().find("SoundFile:=" + shown + "\r\n"), std::string::npos);
+    LoadOptions();
+    EXPECT_EQ(SoundFile, shown);
+    EXPECT_TRUE(PlaySoundOnStart);
+}
+
 }  // namespace
