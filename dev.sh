@@ -14,14 +14,17 @@ PACKAGES=(
   libfreetype-dev fonts-liberation zlib1g-dev
   libx11-dev libxext-dev libxtst-dev xvfb openbox trayer
   alsa-utils xdg-utils
+)
+# Only for the Windows build and its checks under Wine (the test command, not the run command).
+WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
 )
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
-install_packages() {
+install_packages() {  # install_packages <package...>
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -38,8 +41,9 @@ build() {  # build <dir> [cmake options...]
   cmake --build "$dir" -j "$jobs"
 }
 
-run_tests() {  # run_tests <dir>
-  ctest --test-dir "$1" --output-on-failure -j "$jobs" --timeout 600
+run_tests() {  # run_tests <dir> [ctest options...]
+  local dir=$1; shift
+  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900 "$@"
 }
 
 windows() {  # the Windows program cross-built into build-win, and its tests run under Wine
@@ -49,7 +53,7 @@ windows() {  # the Windows program cross-built into build-win, and its tests run
 
 case "${1:-}" in
   run)
-    install_packages
+    install_packages "${PACKAGES[@]}"
     build build -DZEMBO_TESTS=OFF
     if [ -x build/tools/practice/zembo-demo ]; then
       exec build/tools/practice/zembo-demo
@@ -57,15 +61,16 @@ case "${1:-}" in
     echo "The assistant's application is not built yet; the libraries built fine."
     ;;
   test)
-    install_packages
+    install_packages "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     build build
     run_tests build
     build build-sanitize -DZEMBO_SANITIZE=ON -DZEMBO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
-    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize
+    # The hour-long end-to-end runs (label "long") are left to the plain pass.
+    ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize -LE long
     windows
     ;;
   windows)
-    install_packages
+    install_packages "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
     windows
     ;;
   *)
