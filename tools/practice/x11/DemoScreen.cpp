@@ -1,5 +1,6 @@
 #include "tools/practice/x11/DemoScreen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -170,6 +171,13 @@ void DemoScreen::Click(int x, int y) {
     Button(false);
 }
 
+void DemoScreen::Pointer(int& x, int& y) {
+    Window root = 0, child = 0;
+    int windowX = 0, windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(display_, DefaultRootWindow(display_), &root, &child, &x, &y, &windowX, &windowY, &mask);
+}
+
 void DemoScreen::RequestClose(XId window) {
     XEvent e{};
     e.xclient.type = ClientMessage;
@@ -182,10 +190,15 @@ void DemoScreen::RequestClose(XId window) {
     XSync(display_, False);
 }
 
-bool DemoScreen::WriteScreenshot(const std::string& path) {
-    const int w = Width();
-    const int h = Height();
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), 0, 0, w, h, AllPlanes, ZPixmap);
+bool DemoScreen::WriteScreenshot(const std::string& path, Area area) {
+    const int left = std::max(area.x, 0);
+    const int top = std::max(area.y, 0);
+    const int w = std::min(area.x + area.width, Width()) - left;
+    const int h = std::min(area.y + area.height, Height()) - top;
+    if (w <= 0 || h <= 0) {
+        return false;
+    }
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), left, top, w, h, AllPlanes, ZPixmap);
     if (image == nullptr) {
         return false;
     }

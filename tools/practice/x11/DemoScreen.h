@@ -36,9 +36,12 @@ public:
     // Asks the window manager to put the window's client area at (x, y).
     void Move(XId window, int x, int y);
     void Click(int x, int y);
+    // Where the pointer is now.
+    void Pointer(int& x, int& y);
     // What the window manager sends when the user clicks a window's close box.
     void RequestClose(XId window);
-    bool WriteScreenshot(const std::string& path);
+    // A PNG of `area` of the screen (clipped to it).
+    bool WriteScreenshot(const std::string& path, Area area);
 
 private:
     XId FindByTitle(XId window, const std::string& title, int depth);

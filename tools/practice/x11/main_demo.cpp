@@ -10,6 +10,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -111,6 +112,39 @@ void MoveTableClearOfDialog(practice::DemoScreen& screen, unsigned long table, u
     screen.Move(table, x + insetX, y + insetY);
 }
 
+// The part of the screen that holds the table and zembo's dialog, with a margin.
+practice::DemoScreen::Area AroundBoth(practice::DemoScreen& screen, unsigned long table,
+                                      unsigned long dialog) {
+    practice::DemoScreen::Area a, b;
+    if (!screen.FrameArea(table, a) || !screen.FrameArea(dialog, b)) {
+        return practice::DemoScreen::Area{0, 0, screen.Width(), screen.Height()};
+    }
+    constexpr int kMargin = 10;
+    const int left = std::min(a.x, b.x) - kMargin;
+    const int top = std::min(a.y, b.y) - kMargin;
+    const int right = std::max(a.x + a.width, b.x + b.width) + kMargin;
+    const int bottom = std::max(a.y + a.height, b.y + b.height) + kMargin;
+    return practice::DemoScreen::Area{left, top, right - left, bottom - top};
+}
+
+// Clicks AutoPlay as a user would once zembo has found the game: zembo takes the click only then, and
+// answers it by moving the pointer up off the button, which is how the demo sees that it took it.
+bool SwitchAutoPlayOn(practice::DemoScreen& screen, int x, int y, practice::DemoChild& zembo) {
+    constexpr int kTries = 20;
+    for (int attempt = 0; attempt < kTries && zembo.Running(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        screen.Click(x, y);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        int px = 0, py = 0;
+        screen.Pointer(px, py);
+        if (py < y - 10) {
+            std::printf("Clicked AutoPlay at (%d, %d): automatic play is on\n", x, y);
+            return true;
+        }
+    }
+    return false;
+}
+
 // The close box in the frame's top right corner first, as a user would; the close request the box
 // sends when the window manager draws its buttons elsewhere.
 bool CloseZembo(practice::DemoScreen& screen, unsigned long dialog, practice::DemoChild& zembo) {
@@ -210,9 +244,10 @@ int main(int argc, char** argv) {
             break;
         }
         const int menuBar = client.height > kDialogClientHeight ? client.height - kDialogClientHeight : 0;
-        screen.Click(client.x + kAutoPlayX, client.y + menuBar + kAutoPlayY);
-        std::printf("Clicked AutoPlay at (%d, %d); playing %d games (at most %d s)\n", client.x + kAutoPlayX,
-                    client.y + menuBar + kAutoPlayY, arguments.games, arguments.timeoutSeconds);
+        if (!SwitchAutoPlayOn(screen, client.x + kAutoPlayX, client.y + menuBar + kAutoPlayY, zembo)) {
+            std::fprintf(stderr, "zembo-demo: automatic play did not come on\n");
+        }
+        std::printf("Playing %d games (at most %d s)\n", arguments.games, arguments.timeoutSeconds);
         std::fflush(stdout);
 
         int shownGames = -1;
@@ -227,7 +262,9 @@ int main(int argc, char** argv) {
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(250));
         }
-        if (screen.WriteScreenshot(arguments.screenshot)) {
+        // zembo counts a game once it has seen its result panel: a moment for its counters to show it.
+        std::this_thread::sleep_for(std::chrono::seconds(4));
+        if (screen.WriteScreenshot(arguments.screenshot, AroundBoth(screen, tableWindow, dialog))) {
             std::printf("Screenshot: %s\n", arguments.screenshot.c_str());
         }
         const bool played = record.games >= arguments.games;
