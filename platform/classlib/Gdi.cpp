@@ -1,6 +1,7 @@
 #include "platform/classlib/Gdi.h"
 
 #include "platform/classlib/Dc.h"
+#include "platform/classlib/WinApp.h"
 
 BOOL CGdiObject::Attach(HGDIOBJ object) {
     if (!object) {
@@ -26,7 +27,8 @@ BOOL CGdiObject::DeleteObject() {
 }
 
 BOOL CBitmap::LoadBitmap(UINT id) {
-    return Attach(::LoadBitmapA(nullptr, MAKEINTRESOURCEA(id)));
+    // From the program's module: a null module names the system's own bitmaps.
+    return Attach(::LoadBitmapA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(id)));
 }
 
 BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
