@@ -3,7 +3,8 @@
 
 # Test programs run under Wine, in a prefix of their own inside the build directory.
 find_program(ZEMBO_WINE NAMES wine64 wine PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
-if(ZEMBO_WINE)
+find_program(ZEMBO_WINESERVER NAMES wineserver PATHS /usr/lib/wine NO_CMAKE_FIND_ROOT_PATH)
+if(ZEMBO_WINE AND ZEMBO_WINESERVER)
   set(ZEMBO_WINEPREFIX ${CMAKE_BINARY_DIR}/wineprefix)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
@@ -55,10 +56,13 @@ add_custom_command(
   VERBATIM)
 add_custom_target(zembo_winres_script DEPENDS ${ZEMBO_WINRES_DIR}/zembo.rc)
 
-# zembo_windows_program(<target>): a window program (no console beside it) with the resources built in.
+# zembo_windows_program(<target> [CONSOLE]): a program with the resources built in; a window program (no
+# console beside it) unless CONSOLE is given.
 function(zembo_windows_program target)
   set_source_files_properties(${ZEMBO_WINRES_DIR}/zembo.rc PROPERTIES GENERATED TRUE)
   target_sources(${target} PRIVATE ${ZEMBO_WINRES_DIR}/zembo.rc)
   add_dependencies(${target} zembo_winres_script)
-  set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  if(NOT "CONSOLE" IN_LIST ARGN)
+    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+  endif()
 endfunction()
