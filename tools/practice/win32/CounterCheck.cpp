@@ -1,0 +1,157 @@
+#include "tools/practice/win32/CounterCheck.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "app/SkinPainter.h"
+
+namespace practice {
+
+namespace {
+
+// The skin the dialog shows (the same art is built into this program).
+constexpr UINT kSkinBitmap = 156;
+
+// A 32-bit picture of the client size, with its pixels.
+struct Picture {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ previous = nullptr;
+    uint32_t* pixels = nullptr;
+    int width = 0, height = 0;
+
+    Picture(int w, int h) : width(w), height(h) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        dc = CreateCompatibleDC(nullptr);
+        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        pixels = static_cast<uint32_t*>(bits);
+        previous = SelectObject(dc, bitmap);
+    }
+    ~Picture() {
+        SelectObject(dc, previous);
+        DeleteObject(bitmap);
+        DeleteDC(dc);
+    }
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+    uint32_t At(int x, int y) const { return pixels[y * width + x] & 0xFFFFFF; }
+};
+
+struct ChildAreas {
+    HWND dialog;
+    std::vector<RECT> rects;  // client coordinates of the dialog
+};
+
+BOOL CALLBACK AddChild(HWND child, LPARAM context) {
+    auto* areas = reinterpret_cast<ChildAreas*>(context);
+    if (GetParent(child) != areas->dialog || !IsWindowVisible(child)) {
+        return TRUE;
+    }
+    RECT r;
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, areas->dialog, reinterpret_cast<POINT*>(&r), 2);
+    areas->rects.push_back(r);
+    return TRUE;
+}
+
+bool UnderChild(const ChildAreas& areas, int x, int y) {
+    for (const RECT& r : areas.rects) {
+        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The pixels of the three counter rectangles, outside the child windows, that differ between the
+// screen's picture of the dialog and the skin with `expected` drawn on it.
+int CountDifferences(const Picture& shown, const ChildAreas& children, const CounterTexts& expected) {
+    const int w = shown.width, h = shown.height;
+    Picture drawn(w, h);
+    const RECT client = {0, 0, w, h};
+    HBITMAP skin = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kSkinBitmap));
+    PaintSkin(drawn.dc, skin, client, 0);
+    DeleteObject(skin);
+    std::string texts[kTextSlotCount];
+    texts[kGamesSlot] = expected.games;
+    texts[kWinsSlot] = expected.wins;
+    texts[kTokensSlot] = expected.tokens;
+    RECT rects[kTextSlotCount];
+    for (int slot = 0; slot < kTextSlotCount; ++slot) {
+        rects[slot] = TextSlotRect(slot, w, h);
+    }
+    HFONT font = CreateSkinFont("Arial", 10, FALSE, FALSE);
+    DrawTextSlots(drawn.dc, font, texts, rects);
+    DeleteObject(font);
+    GdiFlush();
+
+    int different = 0;
+    for (int slot : {kGamesSlot, kWinsSlot, kTokensSlot}) {
+        const RECT& r = rects[slot];
+        for (int y = r.top < 0 ? 0 : r.top; y < r.bottom && y < h; ++y) {
+            for (int x = r.left < 0 ? 0 : r.left; x < r.right && x < w; ++x) {
+                if (!UnderChild(children, x, y) && shown.At(x, y) != drawn.At(x, y)) {
+                    ++different;
+                }
+            }
+        }
+    }
+    return different;
+}
+
+void OtherLastDigit(std::string& text) {
+    if (!text.empty()) {
+        char& last = text.back();
+        last = last == '9' ? '8' : char(last + 1);
+    }
+}
+
+}  // namespace
+
+CounterTexts ExpectedCounters(int games, int wins, int tokens) {
+    return {"Games: " + std::to_string(games), "Wins: " + std::to_string(wins),
+            "Tokens: " + std::to_string(tokens)};
+}
+
+bool DialogShowsCounters(HWND dialog, const CounterTexts& expected, int* differing) {
+    RECT client;
+    if (!GetClientRect(dialog, &client) || client.right <= 0 || client.bottom <= 0) {
+        return false;
+    }
+    POINT origin = {0, 0};
+    ClientToScreen(dialog, &origin);
+    Picture shown(client.right, client.bottom);
+    HDC screen = GetDC(nullptr);
+    BitBlt(shown.dc, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
+    ReleaseDC(nullptr, screen);
+    ChildAreas children{dialog, {}};
+    EnumChildWindows(dialog, AddChild, reinterpret_cast<LPARAM>(&children));
+
+    const int different = CountDifferences(shown, children, expected);
+    if (differing) {
+        *differing = different;
+    }
+    if (different != 0) {
+        return false;
+    }
+    // Each counter's last digit must be seen: another digit there would have shown.
+    CounterTexts others[3] = {expected, expected, expected};
+    OtherLastDigit(others[0].games);
+    OtherLastDigit(others[1].wins);
+    OtherLastDigit(others[2].tokens);
+    for (const CounterTexts& other : others) {
+        if (CountDifferences(shown, children, other) == 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace practice
