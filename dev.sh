@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine:
-#   ./dev.sh run    install what is missing, build, and start the demo
+#   ./dev.sh run [demo options]  install what is missing, build, and start the demo (zembo-demo --help)
 #   ./dev.sh test   install what is missing, build, run every test, then again under ASan/UBSan, then
 #                   the Windows build's tests under Wine
 #   ./dev.sh windows  cross-build the Windows program (build-win/) and run its tests under Wine
@@ -56,7 +56,7 @@ case "${1:-}" in
     install_packages "${PACKAGES[@]}"
     build build -DZEMBO_TESTS=OFF
     if [ -x build/tools/practice/zembo-demo ]; then
-      exec build/tools/practice/zembo-demo
+      exec build/tools/practice/zembo-demo "${@:2}"
     fi
     echo "The assistant's application is not built yet; the libraries built fine."
     ;;
