@@ -275,12 +275,18 @@ int main(int argc, char** argv) {
         const bool closed = zembo.Running() && CloseZembo(screen, dialog, zembo);
         if (!closed) {
             std::fprintf(stderr, "zembo-demo: zembo did not close when asked\n");
+        } else if (zembo.ExitCode() != 0) {
+            std::fprintf(stderr, "zembo-demo: zembo ended with exit code %d\n", zembo.ExitCode());
         }
-        result = played && closed ? 0 : 1;
+        result = played && closed && zembo.ExitCode() == 0 ? 0 : 1;
     } while (false);
 
     zembo.Stop(3000);
     table.Stop(3000);
+    if (table.ExitCode() != 0) {
+        std::fprintf(stderr, "zembo-demo: the practice table ended with exit code %d\n", table.ExitCode());
+        result = 1;
+    }
     practice::ReadRecordFile(recordPath, record);
     PrintRecord("The table's record", record, seconds());
     unlink(recordPath.c_str());
