@@ -16,7 +16,8 @@ xvfb=$!
 wm=""
 # A Wine prefix of its own, so ending its processes at the end leaves other Wine runs alone.
 ZEMBO_WINEPREFIX="$build/wineprefix-end-to-end"
-export ZEMBO_WINEPREFIX
+ZEMBO_WINE_DISPLAY=1
+export ZEMBO_WINEPREFIX ZEMBO_WINE_DISPLAY
 cleanup() {
   "$build/wine-run.sh" --stop 2>/dev/null || true
   [ -n "$wm" ] && kill "$wm" 2>/dev/null
