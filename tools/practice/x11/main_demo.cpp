@@ -4,8 +4,11 @@
 // AutoPlay button as a user would, lets it play whole games, prints what happened from the table's record,
 // leaves a screenshot of the screen, and closes zembo through its close box.
 //
-//     zembo-demo [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--quick]
+//     zembo-demo [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--full]
 //
+// So that a few whole games fit in a few minutes, the table plays to 50 points with short waits of its
+// own unless told otherwise; --full gives the table's usual games (to 100, with its usual waits), which
+// take about three minutes each.
 // Exit code 0 when zembo played the games asked for and then closed when asked.
 #include <stdlib.h>
 #include <unistd.h>
@@ -38,8 +41,8 @@ struct Arguments {
     int games = 3;
     int timeoutSeconds = 900;
     std::string screenshot;
-    std::string target;
-    bool quick = false;
+    std::string target = "50";
+    bool quick = true;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& a) {
@@ -54,8 +57,9 @@ bool ParseArguments(int argc, char** argv, Arguments& a) {
             a.screenshot = argv[++i];
         } else if (arg == "--target" && hasValue) {
             a.target = argv[++i];
-        } else if (arg == "--quick") {
-            a.quick = true;
+        } else if (arg == "--full") {
+            a.quick = false;
+            a.target = "100";
         } else {
             return false;
         }
@@ -171,13 +175,17 @@ int main(int argc, char** argv) {
     if (!ParseArguments(argc, argv, arguments)) {
         std::fprintf(
             stderr,
-            "usage: %s [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--quick]\n",
+            "usage: %s [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--full]\n",
             argv[0]);
         return 2;
     }
     const std::string here = ProgramDirectory();
     if (arguments.screenshot.empty()) {
-        arguments.screenshot = here + "/../../demo-screenshot.png";
+        // The build folder, two levels up from tools/practice/.
+        char build[4096];
+        const std::string up = here + "/../..";
+        arguments.screenshot =
+            std::string(realpath(up.c_str(), build) ? build : up.c_str()) + "/demo-screenshot.png";
     }
 
     x11::VirtualDisplay virtualDisplay;
