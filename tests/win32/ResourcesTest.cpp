@@ -9,44 +9,11 @@
 #include "res/DialogTables.h"
 #include "res/EmbeddedTables.h"
 #include "tests/win32/EmbeddedPixels.h"
+#include "tools/practice/win32/DibPicture.h"
 
 namespace {
 
-// A 32-bit top-down picture to draw into and read back.
-class Picture {
-public:
-    Picture(int w, int h) : width_(w) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        dc_ = CreateCompatibleDC(nullptr);
-        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        pixels_ = static_cast<uint32_t*>(bits);
-        previous_ = SelectObject(dc_, bitmap_);
-    }
-    ~Picture() {
-        SelectObject(dc_, previous_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC Dc() const { return dc_; }
-    uint32_t At(int x, int y) const {
-        GdiFlush();
-        return pixels_[y * width_ + x] & 0xFFFFFF;
-    }
-
-private:
-    int width_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ previous_;
-    uint32_t* pixels_ = nullptr;
-};
+using practice::DibPicture;
 
 HINSTANCE Module() {
     return GetModuleHandleA(nullptr);
@@ -65,7 +32,7 @@ TEST(ResourcesTest, EveryBitmapLoadsWithTheArtsSizeAndPixels) {
         EXPECT_EQ(info.bmWidth, bmp.width);
         EXPECT_EQ(info.bmHeight, bmp.height);
 
-        Picture copy(bmp.width, bmp.height);
+        DibPicture copy(bmp.width, bmp.height);
         HDC source = CreateCompatibleDC(nullptr);
         HGDIOBJ previous = SelectObject(source, loaded);
         BitBlt(copy.Dc(), 0, 0, bmp.width, bmp.height, source, 0, 0, SRCCOPY);
@@ -96,7 +63,7 @@ TEST(ResourcesTest, EveryIconImageIsTheArtWithMagentaTransparent) {
             LoadImageA(Module(), MAKEINTRESOURCEA(art.image.id), IMAGE_ICON, art.pixels, art.pixels, 0));
         ASSERT_NE(icon, nullptr);
         BmpView bmp(art.image);
-        Picture drawn(art.pixels, art.pixels);
+        DibPicture drawn(art.pixels, art.pixels);
         HBRUSH fill = CreateSolidBrush(RGB(1, 2, 3));
         RECT all = {0, 0, art.pixels, art.pixels};
         FillRect(drawn.Dc(), &all, fill);

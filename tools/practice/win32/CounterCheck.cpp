@@ -1,9 +1,9 @@
 #include "tools/practice/win32/CounterCheck.h"
 
-#include <cstdint>
 #include <vector>
 
 #include "app/SkinPainter.h"
+#include "tools/practice/win32/DibPicture.h"
 
 namespace practice {
 
@@ -11,38 +11,6 @@ namespace {
 
 // The skin the dialog shows (the same art is built into this program).
 constexpr UINT kSkinBitmap = 156;
-
-// A 32-bit picture of the client size, with its pixels.
-struct Picture {
-    HDC dc = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-    uint32_t* pixels = nullptr;
-    int width = 0, height = 0;
-
-    Picture(int w, int h) : width(w), height(h) {
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h;
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* bits = nullptr;
-        dc = CreateCompatibleDC(nullptr);
-        bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        pixels = static_cast<uint32_t*>(bits);
-        previous = SelectObject(dc, bitmap);
-    }
-    ~Picture() {
-        SelectObject(dc, previous);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    uint32_t At(int x, int y) const { return pixels[y * width + x] & 0xFFFFFF; }
-};
 
 struct ChildAreas {
     HWND dialog;
@@ -72,12 +40,12 @@ bool UnderChild(const ChildAreas& areas, int x, int y) {
 
 // The pixels of the three counter rectangles, outside the child windows, that differ between the
 // screen's picture of the dialog and the skin with `expected` drawn on it.
-int CountDifferences(const Picture& shown, const ChildAreas& children, const CounterTexts& expected) {
-    const int w = shown.width, h = shown.height;
-    Picture drawn(w, h);
+int CountDifferences(const DibPicture& shown, const ChildAreas& children, const CounterTexts& expected) {
+    const int w = shown.Width(), h = shown.Height();
+    DibPicture drawn(w, h);
     const RECT client = {0, 0, w, h};
     HBITMAP skin = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kSkinBitmap));
-    PaintSkin(drawn.dc, skin, client, 0);
+    PaintSkin(drawn.Dc(), skin, client, 0);
     DeleteObject(skin);
     std::string texts[kTextSlotCount];
     texts[kGamesSlot] = expected.games;
@@ -88,9 +56,8 @@ int CountDifferences(const Picture& shown, const ChildAreas& children, const Cou
         rects[slot] = TextSlotRect(slot, w, h);
     }
     HFONT font = CreateSkinFont("Arial", 10, FALSE, FALSE);
-    DrawTextSlots(drawn.dc, font, texts, rects);
+    DrawTextSlots(drawn.Dc(), font, texts, rects);
     DeleteObject(font);
-    GdiFlush();
 
     int different = 0;
     for (int slot : {kGamesSlot, kWinsSlot, kTokensSlot}) {
@@ -127,10 +94,8 @@ bool DialogShowsCounters(HWND dialog, const CounterTexts& expected, int* differi
     }
     POINT origin = {0, 0};
     ClientToScreen(dialog, &origin);
-    Picture shown(client.right, client.bottom);
-    HDC screen = GetDC(nullptr);
-    BitBlt(shown.dc, 0, 0, client.right, client.bottom, screen, origin.x, origin.y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    DibPicture shown(client.right, client.bottom);
+    shown.CopyScreen(origin.x, origin.y);
     ChildAreas children{dialog, {}};
     EnumChildWindows(dialog, AddChild, reinterpret_cast<LPARAM>(&children));
 

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "tools/practice/win32/CounterCheck.h"
+#include "tools/practice/win32/DibPicture.h"
 #include "tools/resgen/ImageFiles.h"
 
 namespace practice {
@@ -91,29 +92,12 @@ POINT MiddleOf(HWND window) {
 }
 
 bool WriteScreenshot(const std::string& path) {
-    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, w, h, screen, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    std::vector<uint32_t> pixels(size_t(w) * size_t(h));
-    GetDIBits(memory, bitmap, 0, UINT(h), pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    Canvas picture(w, h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            uint32_t p = pixels[size_t(y) * size_t(w) + size_t(x)];
+    DibPicture screen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    screen.CopyScreen(0, 0);
+    Canvas picture(screen.Width(), screen.Height());
+    for (int y = 0; y < screen.Height(); ++y) {
+        for (int x = 0; x < screen.Width(); ++x) {
+            const uint32_t p = screen.At(x, y);
             picture.Set(x, y, Colour{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
         }
     }
