@@ -1,6 +1,8 @@
 // The simulated desktop's services: a notification area that shows (records) icons and lets a test act
 // on them, and records of the sounds played and the addresses and files opened.
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/sim/SimDesktop.h"
 #include "platform/user/MessageQueue.h"
@@ -10,11 +12,15 @@ namespace sim {
 
 void SimDesktop::WaitForMessages(uint32_t milliseconds) {
     uint64_t due = queue::NextTimerDue();
-    uint64_t until = now_ + milliseconds;
-    now_ = std::max(now_, std::min(until, due));
     if (due == UINT64_MAX) {
-        now_ = until;
+        // Nothing outside the waiting loop runs here: with no timer set no message can ever come, and
+        // the loop would step the clock for ever. Stop the run, naming why, rather than hang it.
+        std::fprintf(stderr,
+                     "simulated desktop: a message loop waits with nothing queued and no timer set; "
+                     "nothing can ever wake it (a modal window that was never ended?)\n");
+        std::abort();
     }
+    now_ = std::max(now_, std::min(now_ + milliseconds, due));
 }
 
 bool SimDesktop::AddTrayIcon(const TrayIconRecord& icon) {

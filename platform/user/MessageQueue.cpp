@@ -24,6 +24,8 @@ struct Timer {
 
 struct Queue {
     std::deque<MSG> posted;
+    std::deque<MSG> input;  // keys and mouse, behind what the program posts (a WM_CHAR comes before the
+                            // next key)
     std::vector<Timer> timers;
     uint64_t nextOrder = 0;
     UINT_PTR nextThreadTimerId = 0x7FF0;
@@ -48,8 +50,7 @@ MSG Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return MSG{window, message, wParam, lParam, DWORD(backend.Now()), backend.CursorPos()};
 }
 
-bool NextPosted(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
-    auto& posted = TheQueue().posted;
+bool NextIn(std::deque<MSG>& posted, MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
     for (auto it = posted.begin(); it != posted.end(); ++it) {
         if (Matches(it->hwnd, it->message, filter, filterMin, filterMax)) {
             *out = *it;
@@ -101,10 +102,15 @@ void Post(const MSG& msg) {
     TheQueue().posted.push_back(msg);
 }
 
+void PostInput(const MSG& msg) {
+    TheQueue().input.push_back(msg);
+}
+
 bool Next(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
     CurrentBackend().CollectInput();
     Queue& queue = TheQueue();
-    if (NextPosted(out, filter, filterMin, filterMax, remove)) {
+    if (NextIn(queue.posted, out, filter, filterMin, filterMax, remove) ||
+        NextIn(queue.input, out, filter, filterMin, filterMax, remove)) {
         return true;
     }
     if (queue.quit) {
@@ -161,13 +167,15 @@ bool KillTimer(HWND window, UINT_PTR id) {
 
 void ForgetWindow(HWND window) {
     Queue& queue = TheQueue();
-    std::deque<MSG> kept;
-    for (const MSG& msg : queue.posted) {
-        if (msg.hwnd != window) {
-            kept.push_back(msg);
+    for (std::deque<MSG>* messages : {&queue.posted, &queue.input}) {
+        std::deque<MSG> kept;
+        for (const MSG& msg : *messages) {
+            if (msg.hwnd != window) {
+                kept.push_back(msg);
+            }
         }
+        messages->swap(kept);
     }
-    queue.posted.swap(kept);
     std::vector<Timer> timers;
     for (const Timer& timer : queue.timers) {
         if (timer.window != window) {

@@ -1,5 +1,5 @@
-// The thread's one message queue (posted messages first, then WM_PAINT, then due timers), and the
-// timers behind WM_TIMER. Timers fall due on the backend's clock; a WM_TIMER is made when one is
+// The thread's one message queue (posted messages first, then input, then WM_PAINT, then due timers),
+// and the timers behind WM_TIMER. Timers fall due on the backend's clock; a WM_TIMER is made when one is
 // retrieved and the timer's next due time counts from then, so a late loop never piles them up.
 #pragma once
 
@@ -10,6 +10,9 @@
 namespace queue {
 
 void Post(const MSG& msg);
+// Keys and mouse messages: they wait behind every posted message, so what the program posts in answer
+// to one key (TranslateMessage's WM_CHAR) is handled before the next key, however many are queued.
+void PostInput(const MSG& msg);
 // The next message for the filter (window null: any; min = max = 0: any); removes it when asked.
 bool Next(MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove);
 // Earliest due time of any timer, or UINT64_MAX when there is none.

@@ -232,15 +232,17 @@ void PostMouseMessage(HWND window, UINT clientMessage, WPARAM keys, POINT screen
     }
     // Windows made by CreateWindowExA set their cursor first; bare model windows just get the mouse.
     if (clientMessage == WM_MOUSEMOVE && ownwindows::Find(window)) {
-        queue::Post(MSG{window, WM_SETCURSOR, WPARAM(window), MAKELPARAM(hit, WM_MOUSEMOVE), time, screen});
+        queue::PostInput(
+            MSG{window, WM_SETCURSOR, WPARAM(window), MAKELPARAM(hit, WM_MOUSEMOVE), time, screen});
     }
     if (hit != HTCLIENT && clientMessage >= WM_MOUSEMOVE && clientMessage <= WM_RBUTTONDBLCLK) {
         UINT frameMessage = clientMessage - WM_MOUSEMOVE + WM_NCMOUSEMOVE;
-        queue::Post(MSG{window, frameMessage, WPARAM(hit), MAKELPARAM(screen.x, screen.y), time, screen});
+        queue::PostInput(
+            MSG{window, frameMessage, WPARAM(hit), MAKELPARAM(screen.x, screen.y), time, screen});
         return;
     }
     POINT origin = windows::ClientOrigin(window);
-    queue::Post(
+    queue::PostInput(
         MSG{window, clientMessage, keys, MAKELPARAM(screen.x - origin.x, screen.y - origin.y), time, screen});
 }
 

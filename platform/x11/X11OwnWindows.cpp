@@ -149,8 +149,8 @@ void X11Desktop::HandleOwnNote(const XNote& note) {
             HWND target =
                 windows::IsSelfOrDescendant(windows::Foreground(), window) ? windows::Foreground() : window;
             LPARAM flags = note.down ? 1 : LPARAM(0xC0000001u);
-            queue::Post(MSG{target, UINT(note.down ? WM_KEYDOWN : WM_KEYUP), WPARAM(note.virtualKey), flags,
-                            DWORD(backend.Now()), cursor});
+            queue::PostInput(MSG{target, UINT(note.down ? WM_KEYDOWN : WM_KEYUP), WPARAM(note.virtualKey),
+                                 flags, DWORD(backend.Now()), cursor});
             break;
         }
         default:

@@ -227,9 +227,7 @@ HWND OpenDialog() {
     return found;
 }
 
-// Disabled while the Open dialog, nested in this modal dialog on the simulated desktop, keeps repainting
-// forever and never takes the script's input.
-TEST_F(ProgramOptionsTest, DISABLED_ABrowsedFileIsKeptAsItsFullPathAndPlayedFromThere) {
+TEST_F(ProgramOptionsTest, ABrowsedFileIsKeptAsItsFullPathAndPlayedFromThere) {
     LoadOptions();
     std::string shown;
     EXPECT_EQ(Run({[&] { Click(1047); }, [&] { Click(1037); },

@@ -75,6 +75,45 @@ protected:
     std::string folder_;
 };
 
+// A modal dialog whose Browse button opens the Open dialog over it and shows the chosen path.
+const int kPathEdit = 100;
+const int kBrowse = 101;
+const DialogItemTemplate kSoundItems[] = {
+    {WC_EDIT, "", kPathEdit, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, 0, 7, 7, 150, 12},
+    {WC_BUTTON, "Browse", kBrowse, WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 7, 25, 50, 14},
+    {WC_BUTTON, "OK", IDOK, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 107, 25, 50, 14},
+};
+const DialogTemplate kSoundDialog = {
+    0, WS_POPUP | WS_CAPTION | DS_MODALFRAME, 0, 164, 46, "Sound", nullptr, 8, 0, kSoundItems, 3};
+const char* browseFolder = nullptr;
+HWND soundDialog = nullptr;
+
+INT_PTR CALLBACK SoundProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        soundDialog = dialog;
+        return TRUE;
+    }
+    if (message != WM_COMMAND) {
+        return FALSE;
+    }
+    if (LOWORD(wParam) == kBrowse) {
+        char file[MAX_PATH] = "*.wav";
+        OPENFILENAMEA request = {};
+        request.lStructSize = sizeof(request);
+        request.hwndOwner = dialog;
+        request.lpstrFile = file;
+        request.nMaxFile = sizeof(file);
+        request.lpstrInitialDir = browseFolder;
+        request.lpstrDefExt = "wav";
+        if (GetOpenFileNameA(&request)) {
+            SetDlgItemTextA(dialog, kPathEdit, file);
+        }
+    } else if (LOWORD(wParam) == IDOK) {
+        EndDialog(dialog, IDOK);
+    }
+    return TRUE;
+}
+
 TEST_F(FileDialogTest, FoldersAndMatchingFilesAreListedAndAChosenFileAnswersItsFullPath) {
     std::vector<std::string> first, inside;
     user::Script script;
@@ -115,6 +154,35 @@ TEST_F(FileDialogTest, ATypedNameGetsTheDefaultExtensionAndCancelAnswersNothing)
     char untouched[MAX_PATH] = "*.wav";
     EXPECT_FALSE(Run(cancel, untouched, sizeof(untouched)));
     EXPECT_STREQ(untouched, "*.wav");
+}
+
+// Typing a name and Enter in one go, in an Open dialog opened from another modal dialog: each key's
+// character reaches the name box before the next key, so Enter opens the typed name and both dialogs
+// end in turn.
+TEST_F(FileDialogTest, OpenedFromAModalDialogANameTypedWithEnterInOneGoEndsBoth) {
+    browseFolder = folder_.c_str();
+    std::string shown;
+    user::Script script;
+    script.Then(100, [] { user::Click(GetDlgItem(soundDialog, kBrowse)); })
+        .Then(100,
+              [] {
+                  SetDlgItemTextA(OpenDialog(), 1152, "");
+                  SetFocus(GetDlgItem(OpenDialog(), 1152));
+                  for (WORD key : {WORD('N'), WORD('E'), WORD('W'), WORD(VK_RETURN)}) {
+                      user::Key(key);
+                  }
+              })
+        .Then(100, [&] {
+            EXPECT_EQ(OpenDialog(), nullptr) << "Enter ended the Open dialog";
+            char text[MAX_PATH] = "";
+            GetDlgItemTextA(soundDialog, kPathEdit, text, sizeof(text));
+            shown = text;
+            user::Key(VK_RETURN);
+        });
+    script.Start();
+    EXPECT_EQ(DialogBoxIndirectParamA(nullptr, &kSoundDialog, nullptr, SoundProc, 0), IDOK);
+    EXPECT_EQ(script.Done(), 3u);
+    EXPECT_EQ(shown, folder_ + "/new.wav");
 }
 
 }  // namespace
