@@ -79,8 +79,10 @@ std::string ProgramDirectory() {
 }
 
 void PrintRecord(const char* when, const practice::TableRecord& r, double seconds) {
-    std::printf("%s after %.0f s: games %d, wins %d, tokens %d, points %d (hands %d, tiles played %d)\n",
-                when, seconds, r.games, r.wins, r.tokens, r.points, r.hands, r.moves);
+    std::printf(
+        "%s after %.0f s: games %d, wins %d, tokens %d, points %d (hands %d, tiles played %d, "
+        "questions answered %d, moved on by themselves %d)\n",
+        when, seconds, r.games, r.wins, r.tokens, r.points, r.hands, r.moves, r.answers, r.timeouts);
     std::fflush(stdout);
 }
 
