@@ -5,8 +5,7 @@
 //     zembo-practice [--record FILE] [--at X,Y] [--seed N] [--target POINTS] [--quick]
 //                    [--play ZEMBO.EXE [--games N] [--timeout SECONDS] [--screenshot FILE]]
 //
-// --record keeps FILE up to date with the record while the table runs; --quick shortens the table's own
-// waits (the opponent's arrival and thinking, the deal), so games go faster. --play starts the assistant
+// The table's options are those of every host (HostArguments.h). --play starts the assistant
 // and lets it play N games automatically (see ZemboRun.h); the exit code then says whether it did.
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "tools/practice/HostArguments.h"
 #include "tools/practice/Table.h"
 #include "tools/practice/TableRecord.h"
 #include "tools/practice/win32/Win32TableWindows.h"
@@ -22,36 +22,24 @@
 namespace {
 
 struct Arguments {
-    std::string recordPath;
-    int x = 8;
-    int y = 8;
-    practice::TableOptions table;
+    practice::HostArguments host;
     practice::ZemboRunOptions run;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& a) {
+    a.host.x = 8;
+    a.host.y = 8;
     for (int i = 1; i < argc; ++i) {
+        const practice::ArgumentTaken taken = practice::TakeHostArgument(argc, argv, i, a.host);
+        if (taken != practice::ArgumentTaken::No) {
+            if (taken == practice::ArgumentTaken::Bad) {
+                return false;
+            }
+            continue;
+        }
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--record" && hasValue) {
-            a.recordPath = argv[++i];
-        } else if (arg == "--at" && hasValue) {
-            if (std::sscanf(argv[++i], "%d,%d", &a.x, &a.y) != 2) {
-                return false;
-            }
-        } else if (arg == "--seed" && hasValue) {
-            a.table.seed = std::strtoull(argv[++i], nullptr, 10);
-        } else if (arg == "--target" && hasValue) {
-            a.table.targetScore = std::atoi(argv[++i]);
-            if (a.table.targetScore <= 0) {
-                return false;
-            }
-        } else if (arg == "--quick") {
-            a.table.timing.waitForOpponent = 1500;
-            a.table.timing.deal = 1500;
-            a.table.timing.opponentThink = 600;
-            a.table.timing.draw = 300;
-        } else if (arg == "--play" && hasValue) {
+        if (arg == "--play" && hasValue) {
             a.run.program = argv[++i];
         } else if (arg == "--games" && hasValue) {
             a.run.games = std::atoi(argv[++i]);
@@ -77,9 +65,9 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
-    practice::Table table(arguments.table);
+    practice::Table table(arguments.host.table);
     practice::Win32TableWindows windows(table);
-    if (!windows.Open(arguments.x, arguments.y, GetTickCount64())) {
+    if (!windows.Open(arguments.host.x, arguments.host.y, GetTickCount64())) {
         std::fprintf(stderr, "zembo-practice: the table's windows could not be opened\n");
         return 1;
     }
@@ -109,8 +97,8 @@ int main(int argc, char** argv) {
         }
         if (recorder.Note(table) || firstRecord) {
             shared.Set(recorder.Record());
-            if (!arguments.recordPath.empty()) {
-                practice::WriteRecordFile(recorder.Record(), arguments.recordPath);
+            if (!arguments.host.recordPath.empty()) {
+                practice::WriteRecordFile(recorder.Record(), arguments.host.recordPath);
             }
             firstRecord = false;
         }

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <string>
 
+#include "tools/practice/HostArguments.h"
 #include "tools/practice/Table.h"
 #include "tools/practice/TableRecord.h"
 #include "tools/practice/x11/XTableWindows.h"
@@ -31,36 +32,9 @@ void OnRecordRequest(int) {
     recordRequested = 1;
 }
 
-struct Arguments {
-    std::string recordPath;
-    int x = 20;
-    int y = 40;
-    practice::TableOptions table;
-};
-
-bool ParseArguments(int argc, char** argv, Arguments& a) {
+bool ParseArguments(int argc, char** argv, practice::HostArguments& a) {
     for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--record" && hasValue) {
-            a.recordPath = argv[++i];
-        } else if (arg == "--at" && hasValue) {
-            if (std::sscanf(argv[++i], "%d,%d", &a.x, &a.y) != 2) {
-                return false;
-            }
-        } else if (arg == "--seed" && hasValue) {
-            a.table.seed = std::strtoull(argv[++i], nullptr, 10);
-        } else if (arg == "--target" && hasValue) {
-            a.table.targetScore = std::atoi(argv[++i]);
-            if (a.table.targetScore <= 0) {
-                return false;
-            }
-        } else if (arg == "--quick") {
-            a.table.timing.waitForOpponent = 1500;
-            a.table.timing.deal = 1500;
-            a.table.timing.opponentThink = 600;
-            a.table.timing.draw = 300;
-        } else {
+        if (practice::TakeHostArgument(argc, argv, i, a) != practice::ArgumentTaken::Yes) {
             return false;
         }
     }
@@ -76,7 +50,7 @@ uint64_t MillisecondsSince(std::chrono::steady_clock::time_point start) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Arguments arguments;
+    practice::HostArguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
         std::fprintf(stderr, "usage: %s [--record FILE] [--at X,Y] [--seed N] [--target POINTS] [--quick]\n",
                      argv[0]);
