@@ -68,16 +68,18 @@ void CaptureView::Crop(RECT box, CxImage* out) const {
     VisualRows rows(*out);
     for (int32_t y = 0; y < h; ++y) {
         uint8_t* row = rows.MutableRow(y);
-        std::memset(row, 0, 3 * static_cast<size_t>(w));
         int32_t sy = box.top + y;
-        if (sy < 0 || sy >= height_) {
-            continue;
-        }
         int32_t x0 = box.left < 0 ? -box.left : 0;
         int32_t x1 = box.right >= width_ ? width_ - 1 - box.left : w - 1;
-        if (x1 >= x0) {
-            std::memcpy(row + 3 * x0, Pixel(box.left + x0, sy), 3 * static_cast<size_t>(x1 - x0 + 1));
+        if (sy < 0 || sy >= height_ || x1 < x0) {
+            std::memset(row, 0, 3 * static_cast<size_t>(w));
+            continue;
         }
+        // Only the parts outside the capture are cleared: the pop-up boxes are cropped several times a
+        // pass, and clearing what is then copied over cost as much as the copy.
+        std::memset(row, 0, 3 * static_cast<size_t>(x0));
+        std::memcpy(row + 3 * x0, Pixel(box.left + x0, sy), 3 * static_cast<size_t>(x1 - x0 + 1));
+        std::memset(row + 3 * (x1 + 1), 0, 3 * static_cast<size_t>(w - 1 - x1));
     }
 }
 

@@ -1,5 +1,10 @@
 #include "screen/image/TemplateSearch.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+#include <vector>
+
 #include "screen/image/CxImage.h"
 #include "screen/image/PixelRows.h"
 #include "screen/image/RowCompare.h"
@@ -43,17 +48,109 @@ bool ExactMatchAt(const VisualRows& image, const VisualRows& templ, int32_t rowB
     return true;
 }
 
-// Counts wrong pixels and gives up as soon as there are more than `allowed`.
-bool FuzzyMatchAt(const VisualRows& image, const VisualRows& templ, int32_t tw, int32_t th, Candidate c,
-                  int32_t tolerance, int32_t allowed) {
+// Counts wrong pixels, row by row in `rows` order, and gives up as soon as there are more than
+// `allowed`. The count is the same in any order.
+bool FuzzyMatchAt(const VisualRows& image, const VisualRows& templ, int32_t tw,
+                  const std::vector<int32_t>& rows, Candidate c, int32_t tolerance, int32_t allowed) {
     int32_t wrong = 0;
-    for (int32_t j = 0; j < th; ++j) {
+    for (int32_t j : rows) {
         if (!row_compare::CountWrongPixels(image.Row(c.y0 + j) + 3 * c.x0, templ.Row(j), tw, tolerance,
                                            allowed, &wrong)) {
             return false;
         }
     }
     return wrong <= allowed;
+}
+
+// The template's rows, those with the most pixels unlike its first (mostly background) pixel first: on
+// a page of that background they hold the wrong pixels, so a candidate is given up after fewer rows.
+std::vector<int32_t> FuzzyRowOrder(const VisualRows& templ, int32_t tw, int32_t th, int32_t tolerance) {
+    std::vector<int32_t> unlike(static_cast<size_t>(th), 0);
+    for (int32_t j = 0; j < th; ++j) {
+        for (int32_t i = 0; i < tw; ++i) {
+            unlike[j] += row_compare::PixelWrong(templ.Row(j) + 3 * i, templ.Row(0), tolerance) ? 1 : 0;
+        }
+    }
+    std::vector<int32_t> rows(static_cast<size_t>(th));
+    std::iota(rows.begin(), rows.end(), 0);
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&unlike](int32_t a, int32_t b) { return unlike[a] > unlike[b]; });
+    return rows;
+}
+
+// The template pixel least like its first one (which is mostly background), first in reading order on a
+// tie. A candidate whose pixel there is off cannot match exactly; few places hold that colour, so
+// testing it first spares most candidates the full compare.
+struct KeyPixel {
+    int32_t x = 0;
+    int32_t y = 0;
+    const uint8_t* bgr = nullptr;
+};
+
+KeyPixel FindKeyPixel(const VisualRows& templ, int32_t tw, int32_t th) {
+    const uint8_t* first = templ.Row(0);
+    KeyPixel key{0, 0, first};
+    int32_t best = -1;
+    for (int32_t j = 0; j < th; ++j) {
+        for (int32_t i = 0; i < tw; ++i) {
+            const uint8_t* p = templ.Row(j) + 3 * i;
+            int32_t distance =
+                std::abs(p[0] - first[0]) + std::abs(p[1] - first[1]) + std::abs(p[2] - first[2]);
+            if (distance > best) {
+                best = distance;
+                key = KeyPixel{i, j, p};
+            }
+        }
+    }
+    return key;
+}
+
+// Bit k set when candidate x0 + k (k from 0 to 4) may match: its key pixel is within the tolerance.
+// With SSE2 the five key pixels are tested in one 16-byte compare whenever it stays inside the row.
+uint32_t KeyPixelPasses(const uint8_t* keyRow, int32_t rowBytes, int32_t x0, const KeyPixel& key,
+                        const uint8_t (&pattern)[16], int32_t tolerance) {
+    const uint8_t* at = keyRow + 3 * (x0 + key.x);
+#if defined(__SSE2__)
+    if (3 * (x0 + key.x) + 16 <= rowBytes) {
+        uint32_t wrong =
+            row_compare::WrongChannels16(at, pattern, _mm_set1_epi8(static_cast<char>(tolerance)));
+        uint32_t passes = 0;
+        for (int32_t k = 0; k < 5; ++k) {
+            passes |= ((wrong >> (3 * k)) & 7u) == 0 ? 1u << k : 0u;
+        }
+        return passes;
+    }
+#endif
+    uint32_t passes = 0;
+    for (int32_t k = 0; k < 5 && 3 * (x0 + key.x + k) + 3 <= rowBytes; ++k) {
+        passes |= row_compare::PixelWrong(at + 3 * k, key.bgr, tolerance) ? 0u : 1u << k;
+    }
+    return passes;
+}
+
+// The exact walk: five candidates at a time through the key-pixel test, the survivors in order through
+// the full compare.
+bool SearchExact(const VisualRows& imageRows, const VisualRows& templRows, int32_t W, int32_t H, int32_t tw,
+                 int32_t th, int32_t tolerance, Candidate* found) {
+    KeyPixel key = FindKeyPixel(templRows, tw, th);
+    uint8_t pattern[16];
+    for (int32_t b = 0; b < 16; ++b) {
+        pattern[b] = key.bgr[b % 3];
+    }
+    for (int32_t y0 = 0; y0 <= H - th; ++y0) {
+        const uint8_t* keyRow = imageRows.Row(y0 + key.y);
+        for (int32_t x0 = 0; x0 <= W - tw; x0 += 5) {
+            uint32_t passes = KeyPixelPasses(keyRow, 3 * W, x0, key, pattern, tolerance);
+            for (int32_t k = 0; passes != 0 && k < 5 && x0 + k <= W - tw; ++k, passes >>= 1) {
+                Candidate c{x0 + k, y0};
+                if ((passes & 1u) != 0 && ExactMatchAt(imageRows, templRows, 3 * tw, th, c, tolerance)) {
+                    *found = c;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 // The walk shared by both searches; `allowed` counts only for a fuzzy one.
@@ -72,12 +169,23 @@ bool SearchTemplate(const CxImage& image, const CxImage& templ, POINT* out, bool
     VisualRows imageRows(image);
     VisualRows templRows(templ);
     int32_t tolerance = TemplateTolerance;
+    if (!indexed && !fuzzy && row_compare::FastTolerance(tolerance)) {
+        Candidate c{0, 0};
+        if (!SearchExact(imageRows, templRows, W, H, tw, th, tolerance, &c)) {
+            return false;
+        }
+        out->x = c.x0 + tw / 2;
+        out->y = c.y0 + th / 2;
+        return true;
+    }
+    std::vector<int32_t> rows =
+        fuzzy && !indexed ? FuzzyRowOrder(templRows, tw, th, tolerance) : std::vector<int32_t>();
     for (int32_t y0 = 0; y0 <= H - th; ++y0) {
         for (int32_t x0 = 0; x0 <= W - tw; ++x0) {
             Candidate c{x0, y0};
             bool match = indexed  ? IndexedMatchAt(image, templ, c)
                          : !fuzzy ? ExactMatchAt(imageRows, templRows, 3 * tw, th, c, tolerance)
-                                  : FuzzyMatchAt(imageRows, templRows, tw, th, c, tolerance, allowed);
+                                  : FuzzyMatchAt(imageRows, templRows, tw, rows, c, tolerance, allowed);
             if (match) {
                 out->x = x0 + tw / 2;
                 out->y = y0 + th / 2;
