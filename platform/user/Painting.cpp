@@ -129,9 +129,13 @@ HDC BeginPaint(HWND window, LPPAINTSTRUCT paint) {
     record->paintPending = false;
     HDC dc = GetDC(window);
     if (GdiDC* gdi = GdiFindDC(dc)) {
-        // Painting stays inside the client area (a child's DC is clipped to the child already).
+        // Painting stays inside the update area (a child's DC is clipped to the child already): a
+        // parent that repaints all its client area for a small update would otherwise cover children
+        // outside it, which are not asked to paint again. A window due to paint with no update area
+        // recorded paints its whole client area.
         RECT client = ClientArea(window);
-        gdi->clip = gdi->clipped ? IntersectRects(gdi->clip, client) : client;
+        RECT area = IsEmpty(update) ? client : IntersectRects(update, client);
+        gdi->clip = gdi->clipped ? IntersectRects(gdi->clip, area) : area;
         gdi->clipped = true;
     }
     *paint = PAINTSTRUCT();

@@ -12,6 +12,7 @@
 namespace {
 
 const COLORREF kFace = RGB(0x20, 0x60, 0xC0);
+const COLORREF kOwnerDrawn = RGB(0xE0, 0x40, 0x20);
 const UINT kTrayMessage = WM_USER + 25;
 
 std::vector<MSG>& Seen() {
@@ -30,6 +31,14 @@ LRESULT CALLBACK TestProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         case WM_SYSCOMMAND:
             Seen().push_back(MSG{window, message, wParam, lParam, 0, {0, 0}});
             break;
+        case WM_DRAWITEM: {
+            // An owner-drawn child paints through its parent, into the picture the parent shares.
+            auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+            HBRUSH brush = CreateSolidBrush(kOwnerDrawn);
+            FillRect(item->hDC, &item->rcItem, brush);
+            DeleteObject(brush);
+            return TRUE;
+        }
         case WM_PAINT: {
             PAINTSTRUCT paint;
             HDC dc = BeginPaint(window, &paint);
@@ -144,6 +153,32 @@ TEST_F(X11OwnWindowTest, FramedWindowShowsItsClientAreaWhereTheModelSays) {
             EXPECT_EQ(HIWORD(msg.lParam), 20);
         }
     }
+}
+
+// A child's painting shows on the screen with its parent's, and a repaint of another part of the
+// parent does not cover it.
+TEST_F(X11OwnWindowTest, OwnerDrawnChildButtonAppearsOnTheScreen) {
+    HWND window = CreateWindowExA(0, "ZemboX11Test", "Zembo test", kDialogStyle, 200, 200, 300, 200, nullptr,
+                                  nullptr, nullptr, nullptr);
+    window_ = window;
+    CreateWindowExA(0, WC_BUTTON, "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 40, 50, 100, 30, window,
+                    reinterpret_cast<HMENU>(1003), nullptr, nullptr);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    x11::XId id = Desktop().XWindowOf(window);
+    ASSERT_TRUE(PumpUntil([&] { return Client().FrameExtents(id).size() == 4; }));
+    int x = 0, y = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        Client().ClientOrigin(id, x, y);
+        return ScreenAt(POINT{x + 10, y + 10}) == kFace;
+    }));
+    EXPECT_TRUE(PumpUntil([&] { return ScreenAt(POINT{x + 90, y + 65}) == kOwnerDrawn; }));
+
+    // The parent fills all its client area for a small update elsewhere: the button stays.
+    RECT corner = {0, 0, 10, 10};
+    InvalidateRect(window, &corner, TRUE);
+    ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); }));
+    EXPECT_EQ(ScreenAt(POINT{x + 90, y + 65}), kOwnerDrawn);
 }
 
 TEST_F(X11OwnWindowTest, CloseBoxAndMinimizeComeBackAsMessages) {
