@@ -4,6 +4,7 @@
 // colour white (1) and all others black (0); copying monochrome into colour turns 0 into the
 // destination DC's text colour and 1 into its background colour. Source pixels outside the source
 // bitmap read as black.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/gdi/DeviceContext.h"
@@ -73,6 +74,24 @@ void BlitPixels(const Surface& from, int sx, int sy, const GdiDC& sourceDC, Surf
     }
 }
 
+// A window DC's clip (its child's area, the update area of a paint) holds for copies too: a parent
+// repainting its background must not cover children it has not asked to paint again. False when
+// nothing is left to copy.
+bool ClipBlit(const RECT& clip, int& x, int& y, int& width, int& height, int& sx, int& sy) {
+    int left = std::max(x, int(clip.left)), top = std::max(y, int(clip.top));
+    int right = std::min(x + width, int(clip.right)), bottom = std::min(y + height, int(clip.bottom));
+    if (right <= left || bottom <= top) {
+        return false;
+    }
+    sx += left - x;
+    sy += top - y;
+    x = left;
+    y = top;
+    width = right - left;
+    height = bottom - top;
+    return true;
+}
+
 }  // namespace
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, int sy, DWORD rop) {
@@ -82,6 +101,9 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int sx, i
         return FALSE;
     }
     if (width <= 0 || height <= 0) {
+        return TRUE;
+    }
+    if (to->clipped && !ClipBlit(to->clip, x, y, width, height, sx, sy)) {
         return TRUE;
     }
     DrawTarget target = DrawTargetOf(*to);

@@ -44,9 +44,17 @@ LRESULT CALLBACK TestProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             HDC dc = BeginPaint(window, &paint);
             RECT client;
             GetClientRect(window, &client);
+            // The face is copied in whole from a bitmap, as a skinned window does.
+            HDC face = CreateCompatibleDC(dc);
+            HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+            HGDIOBJ previous = SelectObject(face, bitmap);
             HBRUSH brush = CreateSolidBrush(kFace);
-            FillRect(dc, &client, brush);
+            FillRect(face, &client, brush);
             DeleteObject(brush);
+            BitBlt(dc, 0, 0, client.right, client.bottom, face, 0, 0, SRCCOPY);
+            SelectObject(face, previous);
+            DeleteObject(bitmap);
+            DeleteDC(face);
             EndPaint(window, &paint);
             return 0;
         }
@@ -174,7 +182,7 @@ TEST_F(X11OwnWindowTest, OwnerDrawnChildButtonAppearsOnTheScreen) {
     }));
     EXPECT_TRUE(PumpUntil([&] { return ScreenAt(POINT{x + 90, y + 65}) == kOwnerDrawn; }));
 
-    // The parent fills all its client area for a small update elsewhere: the button stays.
+    // The parent copies its whole face for a small update elsewhere: the button stays.
     RECT corner = {0, 0, 10, 10};
     InvalidateRect(window, &corner, TRUE);
     ASSERT_TRUE(PumpUntil([&] { return !GetUpdateRect(window, nullptr, FALSE); }));
