@@ -1,13 +1,10 @@
 #include "tools/practice/Board.h"
 
 #include <gtest/gtest.h>
+#include "TileNames.h"
 
 namespace practice {
 namespace {
-
-Tile T(const char* name) {
-    return TileFromName(name);
-}
 
 // The ends as the ends panel reads them: pip, letter for a crosswise double, '.' when closed.
 std::string Ends(const Board& b) {

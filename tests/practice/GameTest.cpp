@@ -4,31 +4,11 @@
 
 #include <set>
 
+#include "TileNames.h"
 #include "tools/practice/Opponent.h"
 
 namespace practice {
 namespace {
-
-Tile T(const char* name) {
-    return TileFromName(name);
-}
-
-PlayerHand HandOf(std::initializer_list<const char*> names) {
-    PlayerHand hand{};
-    int i = 0;
-    for (const char* n : names) {
-        hand[i++] = T(n);
-    }
-    return hand;
-}
-
-std::vector<Tile> Tiles(std::initializer_list<const char*> names) {
-    std::vector<Tile> tiles;
-    for (const char* n : names) {
-        tiles.push_back(T(n));
-    }
-    return tiles;
-}
 
 TEST(Game, DealIsAFullSetAndTheSameForTheSameSeed) {
     Game a, b;

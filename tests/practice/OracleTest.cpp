@@ -1,13 +1,10 @@
 #include "tools/practice/Oracle.h"
 
 #include <gtest/gtest.h>
+#include "TileNames.h"
 
 namespace practice {
 namespace {
-
-Tile T(const char* name) {
-    return TileFromName(name);
-}
 
 // A mid-hand view on the player's turn: gaps in the hand, a dimmed tile, opponent tiles in the side
 // fields, a spinner with one open arm, the lower count row.

@@ -4,6 +4,7 @@
 
 #include "PageReader.h"
 #include "PlayerBot.h"
+#include "TileNames.h"
 #include "res/GameColours.h"
 #include "tools/practice/Pictures.h"
 #include "tools/practice/Questions.h"
@@ -11,10 +12,6 @@
 
 namespace practice {
 namespace {
-
-Tile T(const char* name) {
-    return TileFromName(name);
-}
 
 // What the page itself shows: questions in their own windows are not part of it.
 Reading Expected(View v) {

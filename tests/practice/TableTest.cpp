@@ -3,32 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "PlayerBot.h"
+#include "TileNames.h"
 #include "tools/practice/Oracle.h"
 #include "tools/practice/Questions.h"
 
 namespace practice {
 namespace {
-
-Tile T(const char* name) {
-    return TileFromName(name);
-}
-
-PlayerHand HandOf(std::initializer_list<const char*> names) {
-    PlayerHand hand{};
-    int i = 0;
-    for (const char* n : names) {
-        hand[i++] = T(n);
-    }
-    return hand;
-}
-
-std::vector<Tile> Tiles(std::initializer_list<const char*> names) {
-    std::vector<Tile> tiles;
-    for (const char* n : names) {
-        tiles.push_back(T(n));
-    }
-    return tiles;
-}
 
 TableOptions Quiet() {
     TableOptions o;
