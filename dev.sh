@@ -19,6 +19,10 @@ PACKAGES=(
 WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
 )
+# Only for the test command: the reader's check in a real browser.
+BROWSER_PACKAGES=(
+  chromium
+)
 
 jobs=$(nproc 2>/dev/null || echo 2)
 
@@ -61,7 +65,7 @@ case "${1:-}" in
     echo "The assistant's application is not built yet; the libraries built fine."
     ;;
   test)
-    install_packages "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}"
+    install_packages "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
     build build
     run_tests build
     build build-sanitize -DZEMBO_SANITIZE=ON -DZEMBO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug

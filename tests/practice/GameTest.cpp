@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "TileNames.h"
+#include "tools/practice/TileNames.h"
 #include "tools/practice/Opponent.h"
 
 namespace practice {

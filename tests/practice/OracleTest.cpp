@@ -1,7 +1,7 @@
 #include "tools/practice/Oracle.h"
 
 #include <gtest/gtest.h>
-#include "TileNames.h"
+#include "tools/practice/TileNames.h"
 
 namespace practice {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "PageReader.h"
 #include "PlayerBot.h"
-#include "TileNames.h"
+#include "tools/practice/TileNames.h"
 #include "res/GameColours.h"
 #include "tools/practice/Pictures.h"
 #include "tools/practice/Questions.h"

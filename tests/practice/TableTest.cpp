@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerBot.h"
-#include "TileNames.h"
+#include "tools/practice/TileNames.h"
 #include "tools/practice/Oracle.h"
 #include "tools/practice/Questions.h"
 

@@ -13,7 +13,7 @@ extern char** environ;
 
 namespace practice {
 
-bool DemoChild::Start(const std::vector<std::string>& argv, bool quiet) {
+bool DemoChild::Start(const std::vector<std::string>& argv, bool quiet, const std::string& logFile) {
     std::vector<char*> args;
     for (const std::string& a : argv) {
         args.push_back(const_cast<char*>(a.c_str()));
@@ -21,7 +21,11 @@ bool DemoChild::Start(const std::vector<std::string>& argv, bool quiet) {
     args.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    if (quiet) {
+    if (!logFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logFile.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    } else if (quiet) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     }
     const int failed = posix_spawn(&pid_, args[0], &actions, nullptr, args.data(), environ);

@@ -1,5 +1,5 @@
 // A program the demo starts and stops: started with a fixed argument list (no shell), in the demo's
-// environment, its output to the demo's own or discarded.
+// environment, its output to the demo's own, discarded, or written to a file.
 #pragma once
 
 #include <sys/types.h>
@@ -16,8 +16,9 @@ public:
     DemoChild(const DemoChild&) = delete;
     DemoChild& operator=(const DemoChild&) = delete;
 
-    // False when the program could not be started.
-    bool Start(const std::vector<std::string>& argv, bool quiet);
+    // False when the program could not be started. `quiet` discards its standard output; a `logFile`
+    // takes both its standard output and its errors.
+    bool Start(const std::vector<std::string>& argv, bool quiet, const std::string& logFile = "");
     // Whether it is still running (reaping it once it has ended).
     bool Running();
     // Waits up to `milliseconds` for it to end by itself.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
+#include "platform/x11/VirtualDisplay.h"
 #include "tools/resgen/Canvas.h"
 #include "tools/resgen/ImageFiles.h"
 
@@ -41,6 +43,17 @@ bool DemoScreen::Open() {
     XSetErrorHandler(IgnoreError);
     int event = 0, error = 0, major = 0, minor = 0;
     return display_ != nullptr && XTestQueryExtension(display_, &event, &error, &major, &minor);
+}
+
+bool DemoScreen::Open(x11::VirtualDisplay& fallback, int width, int height) {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || display[0] == '\0') {
+        if (!fallback.Start(x11::VirtualDisplay::Options{width, height, true, false})) {
+            return false;
+        }
+        setenv("DISPLAY", fallback.Name().c_str(), 1);
+    }
+    return Open();
 }
 
 int DemoScreen::Width() const {

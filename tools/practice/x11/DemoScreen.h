@@ -7,6 +7,10 @@
 
 struct _XDisplay;
 
+namespace x11 {
+class VirtualDisplay;
+}
+
 namespace practice {
 
 class DemoScreen {
@@ -23,6 +27,9 @@ public:
 
     // Connects to DISPLAY; false when there is none or it lacks XTest.
     bool Open();
+    // The same; when DISPLAY is not set, first starts `fallback` (Xvfb with openbox, of this size) and
+    // points DISPLAY at it, for this program and the ones it starts.
+    bool Open(x11::VirtualDisplay& fallback, int width, int height);
     int Width() const;
     int Height() const;
 

@@ -191,19 +191,15 @@ int main(int argc, char** argv) {
     }
 
     x11::VirtualDisplay virtualDisplay;
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || display[0] == '\0') {
-        if (!virtualDisplay.Start(x11::VirtualDisplay::Options{2048, 1152, true, false})) {
-            std::fprintf(stderr, "zembo-demo: no display, and Xvfb with openbox could not start\n");
-            return 1;
-        }
-        setenv("DISPLAY", virtualDisplay.Name().c_str(), 1);
-        std::printf("No display: playing on Xvfb %s\n", virtualDisplay.Name().c_str());
-    }
     practice::DemoScreen screen;
-    if (!screen.Open()) {
-        std::fprintf(stderr, "zembo-demo: cannot use display %s (XTest missing?)\n", std::getenv("DISPLAY"));
+    if (!screen.Open(virtualDisplay, 2048, 1152)) {
+        std::fprintf(stderr,
+                     "zembo-demo: no usable display (XTest missing, or Xvfb with openbox could "
+                     "not start)\n");
         return 1;
+    }
+    if (!virtualDisplay.Name().empty()) {
+        std::printf("No display: playing on Xvfb %s\n", virtualDisplay.Name().c_str());
     }
 
     char folder[] = "/tmp/zembo-demo-XXXXXX";

@@ -1,4 +1,4 @@
-// Tiles and hands by name ("64", "00") for the practice table's tests.
+// Tiles and hands by name ("64", "00"), for setting up the practice table in a chosen state.
 #pragma once
 
 #include <initializer_list>
@@ -12,12 +12,12 @@ inline Tile T(const char* name) {
     return TileFromName(name);
 }
 
-// A hand holding these tiles in its first slots, the rest empty.
+// A hand holding these tiles in its first slots, the rest empty; "." leaves a slot empty.
 inline PlayerHand HandOf(std::initializer_list<const char*> names) {
     PlayerHand hand{};
     int i = 0;
     for (const char* n : names) {
-        hand[i++] = T(n);
+        hand[i++] = n[0] == '.' ? Tile{} : T(n);
     }
     return hand;
 }

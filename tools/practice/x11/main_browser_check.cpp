@@ -1,0 +1,258 @@
+// zembo-browser-check: the screen reader in a real browser (test equipment). Chromium, at its normal zoom,
+// shows a page that holds a picture of the practice table in a known state; the assistant's own window
+// search must take the Chromium window as the game window, find the play area in it, and its scan must
+// equal what the oracle says of that state. Uses the display in DISPLAY, or a private Xvfb with a window
+// manager when there is none.
+//
+//     zembo-browser-check [--chromium PATH] [--timeout SECONDS] [--screenshot FILE]
+//
+// Exit code 0 when the scan equals the oracle's, 1 when it does not, 2 when the check can't run (no
+// Chromium, no display).
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/PlatformReset.h"
+#include "platform/Windows.h"
+#include "platform/x11/VirtualDisplay.h"
+#include "platform/x11/X11Desktop.h"
+#include "screen/GameScreen.h"
+#include "tools/practice/KnownStates.h"
+#include "tools/practice/Oracle.h"
+#include "tools/practice/PageRenderer.h"
+#include "tools/practice/x11/DemoChild.h"
+#include "tools/practice/x11/DemoScreen.h"
+
+namespace {
+
+const char kPageTitle[] = "Dominoes practice table";
+
+struct Arguments {
+    std::string chromium;
+    int timeoutSeconds = 60;
+    std::string screenshot;
+};
+
+bool ParseArguments(int argc, char** argv, Arguments& a) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--chromium" && hasValue) {
+            a.chromium = argv[++i];
+        } else if (arg == "--timeout" && hasValue) {
+            a.timeoutSeconds = std::atoi(argv[++i]);
+        } else if (arg == "--screenshot" && hasValue) {
+            a.screenshot = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return a.timeoutSeconds > 0;
+}
+
+// The first of the Chromium family's usual program names found on PATH; empty when none is.
+std::string FindChromium() {
+    const char* path = std::getenv("PATH");
+    const std::string folders = path ? path : "/usr/bin:/bin";
+    for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
+        size_t start = 0;
+        while (start <= folders.size()) {
+            size_t end = folders.find(':', start);
+            if (end == std::string::npos) {
+                end = folders.size();
+            }
+            const std::string candidate = folders.substr(start, end - start) + "/" + name;
+            if (end > start && access(candidate.c_str(), X_OK) == 0) {
+                return candidate;
+            }
+            start = end + 1;
+        }
+    }
+    return "";
+}
+
+// The page: the picture at its own size in the top left corner, as the game's page lays out its table.
+bool WritePage(const std::string& folder) {
+    std::ofstream page(folder + "/index.html");
+    page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" << kPageTitle << "</title>\n"
+         << "<style>html, body { margin: 0; padding: 0; background: #ffffff; } img { display: block; }"
+         << "</style></head>\n<body><img src=\"table.png\" width=\"848\" height=\"600\" "
+            "alt=\"\"></body></html>\n";
+    return static_cast<bool>(page);
+}
+
+std::vector<std::string> ChromiumArguments(const std::string& program, const std::string& folder) {
+    std::vector<std::string> args{
+        program,
+        // A new profile that asks nothing at start and makes no connections of its own.
+        "--user-data-dir=" + folder + "/profile", "--no-first-run", "--no-default-browser-check",
+        "--disable-background-networking", "--disable-component-update", "--disable-sync", "--disable-quic",
+        "--disable-gpu",
+        // One CSS pixel to one screen pixel and no colour conversion, as on an ordinary 96 dpi screen
+        // (a virtual display reports neither).
+        "--force-device-scale-factor=1", "--force-color-profile=srgb", "--window-position=40,40",
+        "--window-size=1000,860", "--new-window", "file://" + folder + "/index.html"};
+    if (geteuid() == 0) {
+        // Chromium's sandbox refuses to start as root; --test-type keeps the warning bar about it away.
+        args.insert(args.begin() + 1, {"--no-sandbox", "--test-type"});
+    }
+    return args;
+}
+
+// The positions where two screen strings differ, as "index: expected/got".
+std::string Differences(const std::string& expected, const std::string& got) {
+    std::string out;
+    for (size_t i = 0; i < expected.size() || i < got.size(); ++i) {
+        const char e = i < expected.size() ? expected[i] : ' ';
+        const char g = i < got.size() ? got[i] : ' ';
+        if (e != g) {
+            out += " " + std::to_string(i) + ":" + e + "/" + g;
+        }
+    }
+    return out;
+}
+
+void PrintLog(const std::string& path) {
+    std::ifstream log(path);
+    std::string line;
+    int shown = 0;
+    while (std::getline(log, line) && shown++ < 40) {
+        std::fprintf(stderr, "  chromium: %s\n", line.c_str());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    if (!ParseArguments(argc, argv, arguments)) {
+        std::fprintf(stderr, "usage: %s [--chromium PATH] [--timeout SECONDS] [--screenshot FILE]\n",
+                     argv[0]);
+        return 2;
+    }
+    if (arguments.chromium.empty()) {
+        arguments.chromium = FindChromium();
+    }
+    if (arguments.chromium.empty() || access(arguments.chromium.c_str(), X_OK) != 0) {
+        std::fprintf(stderr, "zembo-browser-check: no Chromium (install the chromium package)\n");
+        return 2;
+    }
+
+    x11::VirtualDisplay virtualDisplay;
+    practice::DemoScreen screenshots;
+    if (!screenshots.Open(virtualDisplay, 1280, 1024) || !x11::InstallX11Desktop(nullptr)) {
+        std::fprintf(stderr,
+                     "zembo-browser-check: no usable display (XTest missing, or Xvfb with openbox "
+                     "could not start)\n");
+        return 2;
+    }
+    if (!virtualDisplay.Name().empty()) {
+        std::printf("No display: using Xvfb %s\n", virtualDisplay.Name().c_str());
+    }
+
+    char folderTemplate[] = "/tmp/zembo-browser-check-XXXXXX";
+    if (mkdtemp(folderTemplate) == nullptr) {
+        std::perror("zembo-browser-check: mkdtemp");
+        return 2;
+    }
+    const std::string folder = folderTemplate;
+    const std::string log = folder + "/chromium.log";
+
+    practice::Table table(practice::QuietTableOptions());
+    practice::SetUpMidHand(table);
+    const practice::Reading expected = practice::ReadView(table.CurrentView());
+
+    int result = 2;
+    practice::DemoChild chromium;
+    do {
+        if (!practice::WritePagePicture(table.CurrentView(), folder + "/table.png") || !WritePage(folder)) {
+            std::fprintf(stderr, "zembo-browser-check: cannot write the page into %s\n", folder.c_str());
+            break;
+        }
+        if (!chromium.Start(ChromiumArguments(arguments.chromium, folder), true, log)) {
+            std::fprintf(stderr, "zembo-browser-check: cannot start %s\n", arguments.chromium.c_str());
+            break;
+        }
+        std::printf("Chromium shows the table's picture (%s); the oracle says\n  %s\n",
+                    arguments.chromium.c_str(), expected.screen.c_str());
+        std::fflush(stdout);
+
+        // Scans as the assistant makes them, every half second, until the page has come up and the reader
+        // agrees with the oracle, or time is up.
+        GameScreen screen;
+        std::string scan;
+        const auto start = std::chrono::steady_clock::now();
+        const auto deadline = start + std::chrono::seconds(arguments.timeoutSeconds);
+        while (std::chrono::steady_clock::now() < deadline && chromium.Running()) {
+            scan = screen.Scan();
+            if (screen.IsPlayAreaFound() && scan == expected.screen) {
+                break;
+            }
+            Sleep(500);
+        }
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!chromium.Running()) {
+            std::fprintf(stderr, "zembo-browser-check: Chromium ended (exit code %d)\n", chromium.ExitCode());
+            PrintLog(log);
+            result = 1;
+            break;
+        }
+        if (!screen.IsPlayAreaFound()) {
+            std::fprintf(stderr, "zembo-browser-check: %s in %.0f s\n",
+                         screen.HasGameWindow() ? "the play area was not found" : "no game window was found",
+                         seconds);
+            result = 1;
+            break;
+        }
+        char className[101] = "", title[256] = "";
+        GetClassNameA(screen.gameWindow, className, sizeof(className));
+        GetWindowTextA(screen.gameWindow, title, sizeof(title));
+        RECT window{};
+        GetWindowRect(screen.gameWindow, &window);
+        std::printf(
+            "Game window: \"%s\" (%s) at (%ld, %ld) %ld x %ld; play area anchor (%d, %d) after %.1f s\n",
+            title, className, static_cast<long>(window.left), static_cast<long>(window.top),
+            static_cast<long>(window.right - window.left), static_cast<long>(window.bottom - window.top),
+            screen.anchorX, screen.anchorY, seconds);
+        std::printf("The scan\n  %s\n", scan.c_str());
+        const std::pair<int32_t, int32_t> counts = screen.ReadCounts(scan.size() > 42 ? scan[42] : '.');
+        const int32_t score = screen.ReadMyScore();
+        std::printf("Numbers: opponent's tiles %d, board count %d, score %d (the oracle: %d, %d, %d)\n",
+                    counts.first, counts.second, score, expected.opponentTiles, expected.boardCount,
+                    expected.myScore);
+
+        const bool browser = std::string(className) == "Chrome_WidgetWin_1" &&
+                             std::string(title).find(kPageTitle) != std::string::npos;
+        const bool same = scan == expected.screen && counts.first == expected.opponentTiles &&
+                          counts.second == expected.boardCount && score == expected.myScore;
+        if (!browser) {
+            std::fprintf(stderr, "zembo-browser-check: the game window is not Chromium's page window\n");
+        }
+        if (scan != expected.screen) {
+            std::fprintf(stderr, "zembo-browser-check: the scan differs (position: oracle/scan):%s\n",
+                         Differences(expected.screen, scan).c_str());
+        }
+        if (!arguments.screenshot.empty() &&
+            screenshots.WriteScreenshot(
+                arguments.screenshot,
+                practice::DemoScreen::Area{window.left, window.top, window.right - window.left,
+                                           window.bottom - window.top})) {
+            std::printf("Screenshot: %s\n", arguments.screenshot.c_str());
+        }
+        result = browser && same ? 0 : 1;
+        std::printf("Browser check: %s\n", result == 0 ? "the scan equals the oracle's" : "FAILED");
+    } while (false);
+
+    chromium.Stop(5000);
+    ResetPlatform();  // closes our connection while the display is still there
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return result;
+}
