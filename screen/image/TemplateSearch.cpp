@@ -78,6 +78,114 @@ std::vector<int32_t> FuzzyRowOrder(const VisualRows& templ, int32_t tw, int32_t 
     return rows;
 }
 
+// Set bits in a 64-bit word, without relying on a population-count instruction.
+inline int32_t CountBits(uint64_t v) {
+    v = v - ((v >> 1) & 0x5555555555555555ull);
+    v = (v & 0x3333333333333333ull) + ((v >> 2) & 0x3333333333333333ull);
+    v = (v + (v >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int32_t>((v * 0x0101010101010101ull) >> 56);
+}
+
+// A lower bound of a fuzzy candidate's wrong pixels from the template's commonest colour alone: each
+// pixel of that colour whose image pixel is off it is wrong, whatever the other pixels hold. One pass
+// over the image gives a bit per pixel (within the tolerance of that colour); a candidate's bound is
+// then a few word operations per template row, and on a page unlike the template it passes `allowed`
+// within a few rows. Only candidates that it lets through are counted pixel by pixel.
+class KeyColourBound {
+public:
+    KeyColourBound() = default;  // one that lets every candidate through
+    KeyColourBound(const VisualRows& image, int32_t W, int32_t H, const VisualRows& templ, int32_t tw,
+                   int32_t th, int32_t tolerance, int32_t allowed)
+        : allowed_(allowed), words_(W / 64 + 2) {
+        if (tw > 64) {
+            return;
+        }
+        const uint32_t packed = CommonestColour(templ, tw, th);
+        const uint8_t key[3] = {uint8_t(packed), uint8_t(packed >> 8), uint8_t(packed >> 16)};
+        int32_t keyPixels = 0;
+        templBits_.assign(static_cast<size_t>(th), 0);
+        for (int32_t j = 0; j < th; ++j) {
+            for (int32_t i = 0; i < tw; ++i) {
+                if (Packed(templ.Row(j) + 3 * i) == packed) {
+                    templBits_[j] |= uint64_t{1} << i;
+                    ++keyPixels;
+                }
+            }
+        }
+        if (keyPixels <= allowed) {
+            templBits_.clear();  // it could never reject a candidate
+            return;
+        }
+        imageBits_.assign(static_cast<size_t>(words_) * static_cast<size_t>(H), 0);
+        for (int32_t y = 0; y < H; ++y) {
+            const uint8_t* row = image.Row(y);
+            uint64_t* bits = &imageBits_[static_cast<size_t>(y) * words_];
+            for (int32_t x = 0; x < W; ++x) {
+                if (!row_compare::PixelWrong(row + 3 * x, key, tolerance)) {
+                    bits[x >> 6] |= uint64_t{1} << (x & 63);
+                }
+            }
+        }
+    }
+
+    bool Usable() const { return !templBits_.empty(); }
+
+    // False when the candidate's key-colour pixels alone hold more than `allowed` wrong ones.
+    bool MayMatch(Candidate c) const {
+        const int32_t word = c.x0 >> 6;
+        const int32_t shift = c.x0 & 63;
+        int32_t wrong = 0;
+        for (size_t j = 0; j < templBits_.size(); ++j) {
+            const uint64_t* bits = &imageBits_[(static_cast<size_t>(c.y0) + j) * words_ + word];
+            uint64_t within = bits[0] >> shift;
+            if (shift != 0) {
+                within |= bits[1] << (64 - shift);
+            }
+            wrong += CountBits(templBits_[j] & ~within);
+            if (wrong > allowed_) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    // The template's commonest colour, as 0x00RRGGBB.
+    static uint32_t CommonestColour(const VisualRows& templ, int32_t tw, int32_t th) {
+        std::vector<uint32_t> colours;
+        colours.reserve(static_cast<size_t>(tw) * static_cast<size_t>(th));
+        for (int32_t j = 0; j < th; ++j) {
+            for (int32_t i = 0; i < tw; ++i) {
+                colours.push_back(Packed(templ.Row(j) + 3 * i));
+            }
+        }
+        std::sort(colours.begin(), colours.end());
+        uint32_t best = colours.empty() ? 0 : colours[0];
+        size_t bestCount = 0;
+        for (size_t i = 0; i < colours.size();) {
+            size_t end = i;
+            while (end < colours.size() && colours[end] == colours[i]) {
+                ++end;
+            }
+            if (end - i > bestCount) {
+                bestCount = end - i;
+                best = colours[i];
+            }
+            i = end;
+        }
+        return best;
+    }
+
+    static uint32_t Packed(const uint8_t* bgr) {
+        return uint32_t{bgr[0]} | uint32_t{bgr[1]} << 8 | uint32_t{bgr[2]} << 16;
+    }
+
+    int32_t allowed_ = 0;
+    int32_t words_ = 0;                // per image row, one spare so a window may reach past the end
+    std::vector<uint64_t> templBits_;  // per template row: its pixels of the key colour
+    std::vector<uint64_t> imageBits_;  // per image row: its pixels within the tolerance of the key colour
+};
+
 // The template pixel least like its first one (which is mostly background), first in reading order on a
 // tie. A candidate whose pixel there is off cannot match exactly; few places hold that colour, so
 // testing it first spares most candidates the full compare.
@@ -178,11 +286,19 @@ bool SearchTemplate(const CxImage& image, const CxImage& templ, POINT* out, bool
         out->y = c.y0 + th / 2;
         return true;
     }
+    const bool counted = fuzzy && !indexed;
     std::vector<int32_t> rows =
-        fuzzy && !indexed ? FuzzyRowOrder(templRows, tw, th, tolerance) : std::vector<int32_t>();
+        counted ? FuzzyRowOrder(templRows, tw, th, tolerance) : std::vector<int32_t>();
+    KeyColourBound bound;
+    if (counted) {
+        bound = KeyColourBound(imageRows, W, H, templRows, tw, th, tolerance, allowed);
+    }
     for (int32_t y0 = 0; y0 <= H - th; ++y0) {
         for (int32_t x0 = 0; x0 <= W - tw; ++x0) {
             Candidate c{x0, y0};
+            if (bound.Usable() && !bound.MayMatch(c)) {
+                continue;
+            }
             bool match = indexed  ? IndexedMatchAt(image, templ, c)
                          : !fuzzy ? ExactMatchAt(imageRows, templRows, 3 * tw, th, c, tolerance)
                                   : FuzzyMatchAt(imageRows, templRows, tw, rows, c, tolerance, allowed);

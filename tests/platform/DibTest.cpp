@@ -26,28 +26,32 @@ BITMAPINFOHEADER Header(LONG width, LONG height, WORD bits) {
 }
 
 COLORREF Pattern(int x, int y) {
-    return RGB(x * 30, y * 40, 7);
+    return RGB(x * 30, y * 40, 7 + x * 11);
 }
 
 TEST_F(DibTest, ScreenBitmapRowsArriveBottomUpAs24BitWithPaddedRows) {
-    MemoryCanvas canvas(ColourBitmap(3, 2));
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            SetPixel(canvas.dc(), x, y, Pattern(x, y));
+    // Widths of three and nine pixels: rows converted pixel by pixel and four pixels at a time.
+    for (int width : {3, 9}) {
+        MemoryCanvas canvas(ColourBitmap(width, 2));
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < width; ++x) {
+                SetPixel(canvas.dc(), x, y, Pattern(x, y));
+            }
         }
-    }
-    BITMAPINFO info = {};
-    info.bmiHeader = Header(3, 2, 24);
-    std::vector<uint8_t> rows(2 * 12, 0xEE);
-    HDC screen = GetDC(nullptr);
-    EXPECT_EQ(GetDIBits(screen, canvas.bitmap(), 0, 2, rows.data(), &info, DIB_RGB_COLORS), 2);
-    ReleaseDC(nullptr, screen);
+        const int stride = (width * 3 + 3) / 4 * 4;
+        BITMAPINFO info = {};
+        info.bmiHeader = Header(width, 2, 24);
+        std::vector<uint8_t> rows(size_t(2 * stride), 0xEE);
+        HDC screen = GetDC(nullptr);
+        EXPECT_EQ(GetDIBits(screen, canvas.bitmap(), 0, 2, rows.data(), &info, DIB_RGB_COLORS), 2);
+        ReleaseDC(nullptr, screen);
 
-    for (int stored = 0; stored < 2; ++stored) {
-        int y = 1 - stored;
-        for (int x = 0; x < 3; ++x) {
-            const uint8_t* p = &rows[size_t(stored * 12 + x * 3)];
-            EXPECT_EQ(RGB(p[2], p[1], p[0]), Pattern(x, y)) << x << "," << y;
+        for (int stored = 0; stored < 2; ++stored) {
+            int y = 1 - stored;
+            for (int x = 0; x < width; ++x) {
+                const uint8_t* p = &rows[size_t(stored * stride + x * 3)];
+                EXPECT_EQ(RGB(p[2], p[1], p[0]), Pattern(x, y)) << width << ": " << x << "," << y;
+            }
         }
     }
 }

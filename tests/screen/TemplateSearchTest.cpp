@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "ScreenFixture.h"
 #include "screen/image/TemplateSearch.h"
 #include "screen/image/WindowCapture.h"
@@ -189,6 +192,78 @@ TEST_F(TemplateSearch, FuzzyCountsPixelsWithAnyWrongChannel) {
         DeleteObject(image);
     }
     DeleteObject(templ);
+}
+
+// The fuzzy search against a plain count of every candidate, on random pictures: templates of a few
+// colours (one of them mostly), 1 to 64 and 65 pixels wide, placed with some wrong pixels on grounds of
+// their commonest colour or near it, in images wider than a machine word; the first candidate within
+// the count must be the one found, or none.
+TEST_F(TemplateSearch, FuzzyFindsWhatCountingEveryCandidateFinds) {
+    const COLORREF palette[] = {RGB(238, 234, 232), RGB(100, 92, 88), RGB(252, 252, 252), RGB(30, 32, 40)};
+    uint32_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<uint32_t>(n));
+    };
+    const int widths[] = {1, 5, 23, 63, 64, 65};
+    for (int round = 0; round < 60; ++round) {
+        const int tw = widths[round % 6];
+        const int th = 1 + next(12);
+        const int W = tw + next(140);
+        const int H = th + next(20);
+        std::vector<COLORREF> templ(size_t(tw * th));
+        for (COLORREF& c : templ) {
+            c = palette[next(4) == 0 ? 1 + next(3) : 0];
+        }
+        // The ground: the template's main colour, a shade off it, or noise.
+        const int groundKind = next(3);
+        std::vector<COLORREF> image(size_t(W * H));
+        for (COLORREF& c : image) {
+            c = groundKind == 0 ? palette[0] : groundKind == 1 ? RGB(238, 234, 200) : palette[next(4)];
+        }
+        for (int copies = next(4); copies > 0; --copies) {
+            const int x0 = next(W - tw + 1), y0 = next(H - th + 1);
+            for (int j = 0; j < th; ++j) {
+                for (int i = 0; i < tw; ++i) {
+                    image[size_t((y0 + j) * W + x0 + i)] =
+                        next(8) == 0 ? palette[next(4)] : templ[size_t(j * tw + i)];
+                }
+            }
+        }
+        const int percent = 5 + next(30);
+        const int allowed = FuzzyAllowedMismatches(percent, tw * th);
+        POINT expected{-1, -1};
+        for (int y0 = 0; y0 + th <= H && expected.x < 0; ++y0) {
+            for (int x0 = 0; x0 + tw <= W && expected.x < 0; ++x0) {
+                int wrong = 0;
+                for (int j = 0; j < th; ++j) {
+                    for (int i = 0; i < tw; ++i) {
+                        const COLORREF a = image[size_t((y0 + j) * W + x0 + i)],
+                                       b = templ[size_t(j * tw + i)];
+                        wrong += std::abs(GetRValue(a) - GetRValue(b)) > TemplateTolerance ||
+                                         std::abs(GetGValue(a) - GetGValue(b)) > TemplateTolerance ||
+                                         std::abs(GetBValue(a) - GetBValue(b)) > TemplateTolerance
+                                     ? 1
+                                     : 0;
+                    }
+                }
+                if (wrong <= allowed) {
+                    expected = POINT{x0 + tw / 2, y0 + th / 2};
+                }
+            }
+        }
+        HBITMAP t = MakeTestBitmap(tw, th, [&](int x, int y) { return templ[size_t(y * tw + x)]; });
+        HBITMAP i = MakeTestBitmap(W, H, [&](int x, int y) { return image[size_t(y * W + x)]; });
+        POINT out{-1, -1};
+        const bool found = FindTemplateFuzzy(i, t, &out, percent);
+        EXPECT_EQ(found, expected.x >= 0) << "round " << round;
+        if (found) {
+            EXPECT_EQ(out.x, expected.x) << "round " << round;
+            EXPECT_EQ(out.y, expected.y) << "round " << round;
+        }
+        DeleteObject(t);
+        DeleteObject(i);
+    }
 }
 
 TEST_F(TemplateSearch, FuzzyTakesTheFirstCandidateWithinTheCount) {
