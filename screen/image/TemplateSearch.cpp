@@ -104,6 +104,8 @@ public:
         const uint8_t key[3] = {uint8_t(packed), uint8_t(packed >> 8), uint8_t(packed >> 16)};
         int32_t keyPixels = 0;
         templBits_.assign(static_cast<size_t>(th), 0);
+        rows_.resize(static_cast<size_t>(th));
+        std::iota(rows_.begin(), rows_.end(), 0);
         for (int32_t j = 0; j < th; ++j) {
             for (int32_t i = 0; i < tw; ++i) {
                 if (Packed(templ.Row(j) + 3 * i) == packed) {
@@ -117,15 +119,35 @@ public:
             return;
         }
         imageBits_.assign(static_cast<size_t>(words_) * static_cast<size_t>(H), 0);
-        for (int32_t y = 0; y < H; ++y) {
-            const uint8_t* row = image.Row(y);
-            uint64_t* bits = &imageBits_[static_cast<size_t>(y) * words_];
-            for (int32_t x = 0; x < W; ++x) {
-                if (!row_compare::PixelWrong(row + 3 * x, key, tolerance)) {
-                    bits[x >> 6] |= uint64_t{1} << (x & 63);
+        int64_t within = 0;
+        if (tolerance >= 0) {
+            const uint32_t span = 2u * static_cast<uint32_t>(tolerance);
+            auto near = [tolerance, span](uint8_t value, uint8_t keyValue) {
+                return static_cast<uint32_t>(value - keyValue + tolerance) <= span;
+            };
+            for (int32_t y = 0; y < H; ++y) {
+                const uint8_t* p = image.Row(y);
+                uint64_t* bits = &imageBits_[static_cast<size_t>(y) * words_];
+                for (int32_t x = 0; x < W; ++x, p += 3) {
+                    // Without branches: on a busy picture they would be mispredicted half the time.
+                    const bool ok = near(p[0], key[0]) & near(p[1], key[1]) & near(p[2], key[2]);
+                    bits[x >> 6] |= uint64_t{ok} << (x & 63);
+                    within += ok;
                 }
             }
         }
+        // Where most of the picture is near the key colour, the bound would let nearly every candidate
+        // through and only add its own cost: it is used when the key pixels of an average candidate
+        // would hold more than `allowed` wrong ones.
+        const int64_t pixels = int64_t{W} * H;
+        if (int64_t{keyPixels} * (pixels - within) <= int64_t{allowed} * pixels) {
+            templBits_.clear();
+            return;
+        }
+        // The rows with the most key pixels first: they pass `allowed` soonest.
+        std::stable_sort(rows_.begin(), rows_.end(), [this](int32_t a, int32_t b) {
+            return CountBits(templBits_[a]) > CountBits(templBits_[b]);
+        });
     }
 
     bool Usable() const { return !templBits_.empty(); }
@@ -135,13 +157,13 @@ public:
         const int32_t word = c.x0 >> 6;
         const int32_t shift = c.x0 & 63;
         int32_t wrong = 0;
-        for (size_t j = 0; j < templBits_.size(); ++j) {
-            const uint64_t* bits = &imageBits_[(static_cast<size_t>(c.y0) + j) * words_ + word];
+        for (int32_t j : rows_) {
+            const uint64_t* bits = &imageBits_[static_cast<size_t>(c.y0 + j) * words_ + word];
             uint64_t within = bits[0] >> shift;
             if (shift != 0) {
                 within |= bits[1] << (64 - shift);
             }
-            wrong += CountBits(templBits_[j] & ~within);
+            wrong += CountBits(templBits_[static_cast<size_t>(j)] & ~within);
             if (wrong > allowed_) {
                 return false;
             }
@@ -182,6 +204,7 @@ private:
 
     int32_t allowed_ = 0;
     int32_t words_ = 0;                // per image row, one spare so a window may reach past the end
+    std::vector<int32_t> rows_;        // template rows, in the order tested
     std::vector<uint64_t> templBits_;  // per template row: its pixels of the key colour
     std::vector<uint64_t> imageBits_;  // per image row: its pixels within the tolerance of the key colour
 };
