@@ -86,6 +86,72 @@ inline int32_t CountBits(uint64_t v) {
     return static_cast<int32_t>((v * 0x0101010101010101ull) >> 56);
 }
 
+uint32_t Packed(const uint8_t* bgr) {
+    return uint32_t{bgr[0]} | uint32_t{bgr[1]} << 8 | uint32_t{bgr[2]} << 16;
+}
+
+// One colour of a template (0x00RRGGBB from B, G, R bytes) and how many of its pixels have it.
+struct ColourCount {
+    uint32_t colour;
+    int32_t pixels;
+};
+
+// The template's colours, the commonest first.
+std::vector<ColourCount> TemplateColours(const VisualRows& templ, int32_t tw, int32_t th) {
+    std::vector<uint32_t> all;
+    all.reserve(static_cast<size_t>(tw) * static_cast<size_t>(th));
+    for (int32_t j = 0; j < th; ++j) {
+        for (int32_t i = 0; i < tw; ++i) {
+            all.push_back(Packed(templ.Row(j) + 3 * i));
+        }
+    }
+    std::sort(all.begin(), all.end());
+    std::vector<ColourCount> colours;
+    for (size_t i = 0; i < all.size();) {
+        size_t end = i;
+        while (end < all.size() && all[end] == all[i]) {
+            ++end;
+        }
+        colours.push_back(ColourCount{all[i], static_cast<int32_t>(end - i)});
+        i = end;
+    }
+    std::stable_sort(colours.begin(), colours.end(),
+                     [](const ColourCount& a, const ColourCount& b) { return a.pixels > b.pixels; });
+    return colours;
+}
+
+// Whether any pixel of the image is within the tolerance of the colour.
+bool ImageHolds(const VisualRows& image, int32_t W, int32_t H, uint32_t colour, int32_t tolerance) {
+    const uint8_t bgr[3] = {uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16)};
+    for (int32_t y = 0; y < H; ++y) {
+        const uint8_t* p = image.Row(y);
+        for (int32_t x = 0; x < W; ++x, p += 3) {
+            if (!row_compare::PixelWrong(p, bgr, tolerance)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// True when no candidate can be within the count: the template's pixels of colours that occur nowhere
+// in the image are wrong at every candidate, and they alone are more than `allowed`. Colours are
+// looked for commonest first, and the walk stops at the first pixel of each that is there, so on a
+// picture without the template this costs a pass or two over it instead of the whole search.
+bool NoCandidateCanMatch(const VisualRows& image, int32_t W, int32_t H,
+                         const std::vector<ColourCount>& colours, int32_t tolerance, int32_t allowed) {
+    int32_t missing = 0;
+    for (const ColourCount& c : colours) {
+        if (!ImageHolds(image, W, H, c.colour, tolerance)) {
+            missing += c.pixels;
+            if (missing > allowed) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // A lower bound of a fuzzy candidate's wrong pixels from the template's commonest colour alone: each
 // pixel of that colour whose image pixel is off it is wrong, whatever the other pixels hold. One pass
 // over the image gives a bit per pixel (within the tolerance of that colour); a candidate's bound is
@@ -95,14 +161,14 @@ class KeyColourBound {
 public:
     KeyColourBound() = default;  // one that lets every candidate through
     KeyColourBound(const VisualRows& image, int32_t W, int32_t H, const VisualRows& templ, int32_t tw,
-                   int32_t th, int32_t tolerance, int32_t allowed)
+                   int32_t th, ColourCount commonest, int32_t tolerance, int32_t allowed)
         : allowed_(allowed), words_(W / 64 + 2) {
-        if (tw > 64) {
-            return;
+        if (tw > 64 || commonest.pixels <= allowed) {
+            return;  // too wide for a word, or it could never reject a candidate
         }
-        const uint32_t packed = CommonestColour(templ, tw, th);
+        const uint32_t packed = commonest.colour;
         const uint8_t key[3] = {uint8_t(packed), uint8_t(packed >> 8), uint8_t(packed >> 16)};
-        int32_t keyPixels = 0;
+        const int32_t keyPixels = commonest.pixels;
         templBits_.assign(static_cast<size_t>(th), 0);
         rows_.resize(static_cast<size_t>(th));
         std::iota(rows_.begin(), rows_.end(), 0);
@@ -110,13 +176,8 @@ public:
             for (int32_t i = 0; i < tw; ++i) {
                 if (Packed(templ.Row(j) + 3 * i) == packed) {
                     templBits_[j] |= uint64_t{1} << i;
-                    ++keyPixels;
                 }
             }
-        }
-        if (keyPixels <= allowed) {
-            templBits_.clear();  // it could never reject a candidate
-            return;
         }
         imageBits_.assign(static_cast<size_t>(words_) * static_cast<size_t>(H), 0);
         int64_t within = 0;
@@ -172,36 +233,6 @@ public:
     }
 
 private:
-    // The template's commonest colour, as 0x00RRGGBB.
-    static uint32_t CommonestColour(const VisualRows& templ, int32_t tw, int32_t th) {
-        std::vector<uint32_t> colours;
-        colours.reserve(static_cast<size_t>(tw) * static_cast<size_t>(th));
-        for (int32_t j = 0; j < th; ++j) {
-            for (int32_t i = 0; i < tw; ++i) {
-                colours.push_back(Packed(templ.Row(j) + 3 * i));
-            }
-        }
-        std::sort(colours.begin(), colours.end());
-        uint32_t best = colours.empty() ? 0 : colours[0];
-        size_t bestCount = 0;
-        for (size_t i = 0; i < colours.size();) {
-            size_t end = i;
-            while (end < colours.size() && colours[end] == colours[i]) {
-                ++end;
-            }
-            if (end - i > bestCount) {
-                bestCount = end - i;
-                best = colours[i];
-            }
-            i = end;
-        }
-        return best;
-    }
-
-    static uint32_t Packed(const uint8_t* bgr) {
-        return uint32_t{bgr[0]} | uint32_t{bgr[1]} << 8 | uint32_t{bgr[2]} << 16;
-    }
-
     int32_t allowed_ = 0;
     int32_t words_ = 0;                // per image row, one spare so a window may reach past the end
     std::vector<int32_t> rows_;        // template rows, in the order tested
@@ -314,7 +345,11 @@ bool SearchTemplate(const CxImage& image, const CxImage& templ, POINT* out, bool
         counted ? FuzzyRowOrder(templRows, tw, th, tolerance) : std::vector<int32_t>();
     KeyColourBound bound;
     if (counted) {
-        bound = KeyColourBound(imageRows, W, H, templRows, tw, th, tolerance, allowed);
+        const std::vector<ColourCount> colours = TemplateColours(templRows, tw, th);
+        if (NoCandidateCanMatch(imageRows, W, H, colours, tolerance, allowed)) {
+            return false;
+        }
+        bound = KeyColourBound(imageRows, W, H, templRows, tw, th, colours.front(), tolerance, allowed);
     }
     for (int32_t y0 = 0; y0 <= H - th; ++y0) {
         for (int32_t x0 = 0; x0 <= W - tw; ++x0) {

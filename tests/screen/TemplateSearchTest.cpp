@@ -266,6 +266,44 @@ TEST_F(TemplateSearch, FuzzyFindsWhatCountingEveryCandidateFinds) {
     }
 }
 
+// The fuzzy search gives up early when the template's colours missing from the whole picture already
+// hold more than the count; a colour seen only in the last column and row is there, and colours missing
+// with exactly the count still let the match through.
+TEST_F(TemplateSearch, FuzzyMissingColoursRuleAtItsEdges) {
+    const COLORREF dark = RGB(100, 92, 88), light = RGB(252, 252, 252), ground = RGB(30, 32, 40);
+    struct Case {
+        const char* what;
+        std::vector<COLORREF> templ;  // one row
+        int percent;
+        bool lightInImage;  // the match's light pixels drawn, or left as ground
+    };
+    const std::vector<Case> cases = {
+        {"light only in the bottom-right pixel", {dark, dark, light}, 0, true},
+        {"light missing, as many pixels as allowed",
+         {light, light, dark, dark, dark, dark, dark, dark, dark, dark},
+         20,
+         false},
+    };
+    for (const Case& c : cases) {
+        const int tw = static_cast<int>(c.templ.size());
+        const int left = 10 - tw;  // the match ends in the image's last column, on its last row
+        HBITMAP t = MakeTestBitmap(tw, 1, [&](int x, int) { return c.templ[size_t(x)]; });
+        HBITMAP image = MakeTestBitmap(10, 4, [&](int x, int y) {
+            if (y != 3 || x < left) {
+                return ground;
+            }
+            COLORREF want = c.templ[size_t(x - left)];
+            return want == light && !c.lightInImage ? ground : want;
+        });
+        POINT out{};
+        ASSERT_TRUE(FindTemplateFuzzy(image, t, &out, c.percent)) << c.what;
+        EXPECT_EQ(out.x, left + tw / 2) << c.what;
+        EXPECT_EQ(out.y, 3) << c.what;
+        DeleteObject(t);
+        DeleteObject(image);
+    }
+}
+
 TEST_F(TemplateSearch, FuzzyTakesTheFirstCandidateWithinTheCount) {
     // A perfect copy lower down loses to an earlier copy with one wrong pixel.
     HBITMAP image = MakeTestBitmap(12, 8, [](int x, int y) {

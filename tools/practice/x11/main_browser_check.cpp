@@ -11,6 +11,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -116,6 +117,18 @@ std::string Differences(const std::string& expected, const std::string& got) {
         }
     }
     return out;
+}
+
+double MedianScanMilliseconds(GameScreen& screen, int scans) {
+    std::vector<double> times;
+    for (int i = 0; i < scans; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        screen.Scan();
+        times.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
 }
 
 void PrintLog(const std::string& path) {
@@ -247,6 +260,10 @@ int main(int argc, char** argv) {
             std::printf("Screenshot: %s\n", arguments.screenshot.c_str());
         }
         result = browser && same ? 0 : 1;
+        if (result == 0) {
+            std::printf("One scan of Chromium's window, capture included: %.2f ms (median of 21)\n",
+                        MedianScanMilliseconds(screen, 21));
+        }
         std::printf("Browser check: %s\n", result == 0 ? "the scan equals the oracle's" : "FAILED");
     } while (false);
 
