@@ -40,19 +40,7 @@ void WriteRow(const Surface& from, int y, int width, uint8_t* out, int bpp, cons
         return;
     }
     if (bpp == 24 && fromBpp == 32) {
-        // Four pixels (16 bytes in, 12 out) at a time, packed in three little-endian words; the rest
-        // one by one.
-        int x = 0;
-#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
-        for (; x + 4 <= width; x += 4) {
-            uint32_t p[4];
-            std::memcpy(p, row + 4 * x, sizeof(p));
-            const uint32_t packed[3] = {(p[0] & 0xFFFFFFu) | p[1] << 24, (p[1] >> 8 & 0xFFFFu) | p[2] << 16,
-                                        (p[2] >> 16 & 0xFFu) | p[3] << 8};
-            std::memcpy(out + 3 * x, packed, sizeof(packed));
-        }
-#endif
-        for (; x < width; ++x) {
+        for (int x = 0; x < width; ++x) {
             out[3 * x] = row[4 * x];
             out[3 * x + 1] = row[4 * x + 1];
             out[3 * x + 2] = row[4 * x + 2];
