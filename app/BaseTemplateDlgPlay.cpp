@@ -48,11 +48,7 @@ void CBaseTemplateDlg::UpdateTracking(std::string s) {
     if (CountGameEnd(s, screen)) {
         ShowCounters();
     }
-    if (IsNewHand(s)) {
-        ResetTrackingTables();
-        SpinnerEnd = 0;
-    }
-    MarkScreenTilesSeen(s);
+    TrackScanTiles(s);
 }
 
 ActionList CBaseTemplateDlg::ChooseFor(const std::string& s) {

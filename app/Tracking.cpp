@@ -100,6 +100,14 @@ void MarkScreenTilesSeen(const std::string& s) {
     }
 }
 
+void TrackScanTiles(const std::string& s) {
+    if (IsNewHand(s)) {
+        ResetTrackingTables();
+        SpinnerEnd = 0;
+    }
+    MarkScreenTilesSeen(s);
+}
+
 std::string GamesText() {
     return Counter("Games: %d", GamesPlayed);
 }

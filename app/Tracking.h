@@ -31,6 +31,9 @@ bool IsNewHand(const std::string& s);
 void ResetTrackingTables();
 // The three side-tile fields, then the hand slots that start with a pip, in rising order.
 void MarkScreenTilesSeen(const std::string& s);
+// What each scan does to the tables: at a new hand they start again (and no spinner end is known), then
+// the tiles the scan shows are marked seen.
+void TrackScanTiles(const std::string& s);
 
 // "Games: %d", "Wins: %d", "Tokens: %d".
 std::string GamesText();

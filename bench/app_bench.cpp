@@ -7,28 +7,11 @@
 #include "app/DisplayTables.h"
 #include "app/TransparentDraw.h"
 #include "app/ZemboDisplay.h"
+#include "bench/DisplayBuffer.h"
 #include "engine/Engine.h"
 #include "platform/Windows.h"
 
 namespace {
-
-constexpr int kWidth = 206;
-constexpr int kHeight = 177;
-
-// A memory DC over a client-sized 32-bit bitmap, as the buffered paint gives the display.
-struct Buffer {
-    Buffer() : dc(CreateCompatibleDC(nullptr)), bitmap(CreateCompatibleBitmap(nullptr, kWidth, kHeight)) {
-        previous = SelectObject(dc, bitmap);
-    }
-    ~Buffer() {
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
-};
 
 std::string MidGameScreen() {
     const std::string hand = "65534431201160";
@@ -52,17 +35,17 @@ std::string MidGameScreen() {
 void BM_PaintMidGameWithHint(benchmark::State& state) {
     ZemboDisplay display;
     display.SetState(MidGameScreen());
-    Buffer buffer;
+    DisplayBuffer buffer;
     for (auto _ : state) {
         display.ShowHint({46, 10});
-        display.PaintDisplay(CDC::FromHandle(buffer.dc), kWidth, kHeight);
+        display.PaintDisplay(CDC::FromHandle(buffer.dc), DisplayBuffer::kWidth, DisplayBuffer::kHeight);
     }
 }
 BENCHMARK(BM_PaintMidGameWithHint)->Unit(benchmark::kMicrosecond);
 
 void BM_DrawTileBlankTransparent(benchmark::State& state) {
     HBITMAP blank = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(159));
-    Buffer buffer;
+    DisplayBuffer buffer;
     for (auto _ : state) {
         DrawWhiteTransparent(buffer.dc, blank, 3, 43);
     }

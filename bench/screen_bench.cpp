@@ -12,9 +12,9 @@
 #include "platform/PlatformReset.h"
 #include "platform/Windows.h"
 #include "platform/sim/SimDesktop.h"
-#include "screen/image/TemplateBitmaps.h"
 #include "screen/GameScreen.h"
 #include "screen/PlayAreaLocator.h"
+#include "screen/image/TemplateBitmaps.h"
 #include "screen/image/TemplateSearch.h"
 #include "screen/image/WindowCapture.h"
 #include "tools/practice/PageRenderer.h"
@@ -152,7 +152,6 @@ void BM_CaptureWindowArea(benchmark::State& state) {
     WindowCapture = nullptr;
 }
 BENCHMARK(BM_CaptureWindowArea)->Unit(benchmark::kMicrosecond);
-
 
 // One GameScreen::Scan of a 848 x 600 page as the practice table draws it in the middle of a hand (seven
 // tiles in hand, the ends panel, the counts), with the play area already found, as at every watching

@@ -11,6 +11,7 @@
 #include "app/PlayRules.h"
 #include "app/Tracking.h"
 #include "app/ZemboDisplay.h"
+#include "bench/DisplayBuffer.h"
 #include "engine/Engine.h"
 #include "platform/PlatformReset.h"
 #include "platform/Windows.h"
@@ -18,24 +19,6 @@
 #include "tools/practice/TableHost.h"
 
 namespace {
-
-constexpr int kWidth = 206;
-constexpr int kHeight = 177;
-
-// A memory DC over a client-sized 32-bit bitmap, as the buffered paint gives the display.
-struct Buffer {
-    Buffer() : dc(CreateCompatibleDC(nullptr)), bitmap(CreateCompatibleBitmap(nullptr, kWidth, kHeight)) {
-        previous = SelectObject(dc, bitmap);
-    }
-    ~Buffer() {
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
-};
 
 // The table of one seed, run on until it is the player's turn for the `turn`-th time, then left still.
 struct TableAtTurn {
@@ -84,7 +67,7 @@ void Tick(benchmark::State& state, bool automatic) {
     }
     Engine engine;
     ZemboDisplay display;
-    Buffer buffer;
+    DisplayBuffer buffer;
     const auto unseen = UnseenTiles;
     const auto pool = OpponentPool;
     for (auto _ : state) {
@@ -106,7 +89,7 @@ void Tick(benchmark::State& state, bool automatic) {
         const auto counts = at.screen.ReadCounts(s[42]);
         const ActionList list = engine.ChooseMove(s, counts.first, counts.second, myScore);
         display.ShowHint(list);
-        display.PaintDisplay(CDC::FromHandle(buffer.dc), kWidth, kHeight);
+        display.PaintDisplay(CDC::FromHandle(buffer.dc), DisplayBuffer::kWidth, DisplayBuffer::kHeight);
         if (!automatic) {
             counted = s[48] == 'X' ? at.screen.CountHandTiles() : 0;
             benchmark::DoNotOptimize(WatchingStatus(s, counted));

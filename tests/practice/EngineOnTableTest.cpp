@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerBot.h"
+#include "app/Tracking.h"
 #include "common/Globals.h"
 #include "engine/Engine.h"
 #include "tools/practice/Oracle.h"
@@ -19,7 +20,7 @@ public:
         const Reading r = ReadView(view);
         NormalHandTileCount = r.normalHandTileCount;
         BoardAreaEmpty = r.boardAreaEmpty;
-        Track(r.screen);
+        TrackScanTiles(r.screen);
         const ActionList list = engine_.ChooseMove(r.screen, r.opponentTiles, r.boardCount, r.myScore);
         lastList_ = list;
         std::vector<Gesture> gestures;
@@ -45,27 +46,6 @@ public:
     const ActionList& LastList() const { return lastList_; }
 
 private:
-    // Resets the tables at a newly dealt hand and marks every tile the page shows as seen.
-    static void Track(const std::string& s) {
-        int handTiles = 0;
-        for (int i = 0; i < 36; i += 2) {
-            handTiles += s[i] != '.' ? 1 : 0;
-        }
-        if (s[63] == 'X' && handTiles == 7) {
-            ResetUnseenTiles();
-            ResetOpponentKnowledge();
-            ResetHintList();
-            SpinnerEnd = 0;
-        }
-        for (int i = 36; i < 42; i += 2) {
-            MarkTileSeen(s[i], s[i + 1]);
-        }
-        for (int i = 0; i < 36; i += 2) {
-            if (s[i] != '.') {
-                MarkTileSeen(s[i], s[i + 1]);
-            }
-        }
-    }
     static bool IsQuestion(int c) { return c == 52 || c == 53 || c == 54 || c == 55 || c == 62 || c == 64; }
     static PopupKind QuestionOf(int c) {
         switch (c) {

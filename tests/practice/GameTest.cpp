@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "tools/practice/TileNames.h"
 #include "tools/practice/Opponent.h"
+#include "tools/practice/TileNames.h"
 
 namespace practice {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "PageReader.h"
 #include "PlayerBot.h"
-#include "tools/practice/TileNames.h"
 #include "res/GameColours.h"
 #include "tools/practice/Pictures.h"
 #include "tools/practice/Questions.h"
 #include "tools/practice/Table.h"
+#include "tools/practice/TileNames.h"
 
 namespace practice {
 namespace {

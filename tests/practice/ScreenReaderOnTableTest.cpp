@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "PlayerBot.h"
+#include "app/Tracking.h"
 #include "common/Globals.h"
 #include "engine/Engine.h"
 #include "platform/Windows.h"
@@ -30,25 +31,6 @@ protected:
         return s;
     }
 };
-
-// The bookkeeping's tracking update: a new hand resets the tables, every tile shown is seen.
-void Track(const std::string& s) {
-    int handTiles = 0;
-    for (int i = 0; i < 36; i += 2) {
-        handTiles += s[i] != '.' ? 1 : 0;
-    }
-    if (s[63] == 'X' && handTiles == 7) {
-        ResetUnseenTiles();
-        ResetOpponentKnowledge();
-        ResetHintList();
-        SpinnerEnd = 0;
-    }
-    for (int i = 0; i < 42; i += 2) {
-        if (i >= 36 || s[i] != '.') {
-            MarkTileSeen(s[i], s[i + 1]);
-        }
-    }
-}
 
 TEST_F(ScreenReaderOnTable, EveryScanReadsWhatTheOracleSays) {
     TableOptions o;
@@ -129,7 +111,7 @@ TEST_F(ScreenReaderOnTable, TheAssistantPlaysWholeGames) {
         }
         const std::string s = Scan(screen);
         ASSERT_EQ(s.size(), 68u);
-        Track(s);
+        TrackScanTiles(s);
         const int32_t score = screen.ReadMyScore();
         const std::pair<int32_t, int32_t> counts = screen.ReadCounts(s[42]);
         if (s[48] == 'X' && s[43] == 'D') {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayerBot.h"
-#include "tools/practice/TileNames.h"
 #include "tools/practice/Oracle.h"
 #include "tools/practice/Questions.h"
+#include "tools/practice/TileNames.h"
 
 namespace practice {
 namespace {
