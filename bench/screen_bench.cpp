@@ -17,6 +17,7 @@
 #include "screen/image/TemplateBitmaps.h"
 #include "screen/image/TemplateSearch.h"
 #include "screen/image/WindowCapture.h"
+#include "tests/support/Dib24.h"
 #include "tools/practice/PageRenderer.h"
 #include "tools/practice/View.h"
 
@@ -34,25 +35,7 @@ COLORREF Scenery(int x, int y, uint32_t seed) {
 }
 
 HBITMAP MakeBitmap(int w, int h, uint32_t seed) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    int stride = ((w * 24 + 31) / 32) * 4;
-    for (int y = 0; y < h; ++y) {
-        uint8_t* row = static_cast<uint8_t*>(bits) + (h - 1 - y) * stride;
-        for (int x = 0; x < w; ++x) {
-            COLORREF c = Scenery(x, y, seed);
-            row[3 * x] = GetBValue(c);
-            row[3 * x + 1] = GetGValue(c);
-            row[3 * x + 2] = GetRValue(c);
-        }
-    }
-    return bitmap;
+    return MakeDib24(w, h, [seed](int x, int y) { return Scenery(x, y, seed); });
 }
 
 struct Box {

@@ -4,6 +4,7 @@
 #include "screen/image/TemplateBitmaps.h"
 #include "screen/image/TemplateSearch.h"
 #include "screen/image/WindowCapture.h"
+#include "tests/support/Dib24.h"
 
 Picture::Picture(int32_t width, int32_t height, GameColour fill)
     : w(width), h(height), pixels(static_cast<size_t>(width) * height, fill) {}
@@ -39,28 +40,10 @@ Picture LoadArt(int32_t id) {
 }
 
 HBITMAP ToBitmap(const Picture& picture, int32_t l, int32_t t, int32_t r, int32_t b) {
-    const int32_t w = r - l + 1, h = b - t + 1;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const int32_t stride = (w * 24 + 31) / 32 * 4;
-    auto* rows = static_cast<uint8_t*>(bits);
-    for (int32_t y = 0; y < h; ++y) {
-        uint8_t* row = rows + static_cast<ptrdiff_t>(h - 1 - y) * stride;
-        for (int32_t x = 0; x < w; ++x) {
-            GameColour c = picture.At(l + x, t + y);
-            row[3 * x] = c.b;
-            row[3 * x + 1] = c.g;
-            row[3 * x + 2] = c.r;
-        }
-    }
-    return bitmap;
+    return MakeDib24(r - l + 1, b - t + 1, [&](int x, int y) {
+        GameColour c = picture.At(l + x, t + y);
+        return RGB(c.r, c.g, c.b);
+    });
 }
 
 HBITMAP ToBitmap(const Picture& picture) {

@@ -4,6 +4,7 @@
 
 #include "screen/GameWindowSearch.h"
 #include "screen/image/WindowCapture.h"
+#include "tests/support/Dib24.h"
 #include "tests/support/ProcessReset.h"
 
 // The screen toolkit's process-wide values as a new process starts with them. The platform's reset
@@ -18,30 +19,7 @@ ZEMBO_PROCESS_RESET(ResetScreenToolkitTables) {
 }
 
 HBITMAP MakeTestBitmap(int w, int h, const PixelFunction& colour, uint8_t padding) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    int stride = ((w * 24 + 31) / 32) * 4;
-    auto* rows = static_cast<uint8_t*>(bits);
-    for (int y = 0; y < h; ++y) {
-        uint8_t* row = rows + (h - 1 - y) * stride;
-        for (int k = 3 * w; k < stride; ++k) {
-            row[k] = padding;
-        }
-        for (int x = 0; x < w; ++x) {
-            COLORREF c = colour(x, y);
-            row[3 * x] = GetBValue(c);
-            row[3 * x + 1] = GetGValue(c);
-            row[3 * x + 2] = GetRValue(c);
-        }
-    }
-    return bitmap;
+    return MakeDib24(w, h, colour, padding);
 }
 
 HBITMAP MakeSolidBitmap(int w, int h, COLORREF colour) {
