@@ -183,7 +183,7 @@ public:
         int64_t within = 0;
         if (tolerance >= 0) {
             const uint32_t span = 2u * static_cast<uint32_t>(tolerance);
-            auto near = [tolerance, span](uint8_t value, uint8_t keyValue) {
+            auto withinKey = [tolerance, span](uint8_t value, uint8_t keyValue) {
                 return static_cast<uint32_t>(value - keyValue + tolerance) <= span;
             };
             for (int32_t y = 0; y < H; ++y) {
@@ -191,7 +191,8 @@ public:
                 uint64_t* bits = &imageBits_[static_cast<size_t>(y) * words_];
                 for (int32_t x = 0; x < W; ++x, p += 3) {
                     // Without branches: on a busy picture they would be mispredicted half the time.
-                    const bool ok = near(p[0], key[0]) & near(p[1], key[1]) & near(p[2], key[2]);
+                    const bool ok =
+                        withinKey(p[0], key[0]) & withinKey(p[1], key[1]) & withinKey(p[2], key[2]);
                     bits[x >> 6] |= uint64_t{ok} << (x & 63);
                     within += ok;
                 }
