@@ -105,6 +105,12 @@ HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD s
     own->id = child ? int(reinterpret_cast<intptr_t>(menu)) : 0;
     own->menu = hasMenu ? menu : nullptr;
     own->owner = child ? nullptr : parent;
+    // An owned window stays above its owner: the window of a topmost owner is topmost itself.
+    if (Window* owner = own->owner ? windows::Find(windows::TopLevelOf(own->owner)) : nullptr) {
+        if (owner->exStyle & WS_EX_TOPMOST) {
+            windows::SetTopmost(window, true);
+        }
+    }
     windows::Find(window)->proc = entry->windowClass.lpfnWndProc;
     CREATESTRUCTA create = {
         param,  instance, menu, parent, height, width, y, x, LONG(style), windowName, entry->name.c_str(),

@@ -73,6 +73,8 @@ private:
     void DropGoneClients(const std::vector<XId>& seen);
     void Restack(const std::vector<XId>& bottomFirst);
     HWND HandleOf(XId window) const;
+    // The X window of the owner of one of our top-level windows (0 when it has none).
+    XId OwnerXWindow(HWND window) const;
     void InjectMouse(const MOUSEINPUT& mouse);
     // Waits (pumping the connection) until `done` holds or the limit passes; the window manager acts
     // on requests in its own time, and the calls that ask it report the result.

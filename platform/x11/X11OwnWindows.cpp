@@ -13,6 +13,7 @@
 #include "platform/user/NonClient.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
+#include "platform/user/WindowState.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace x11 {
@@ -32,8 +33,9 @@ RECT ManagedFrame(const Window& record) {
     return IsPopup(record) ? RECT{0, 0, 0, 0} : nonclient::InsetFor(record.style, false);
 }
 
-OwnWindowSpec SpecOf(const Window& record) {
+OwnWindowSpec SpecOf(const Window& record, XId transientFor) {
     OwnWindowSpec spec;
+    spec.transientFor = transientFor;
     spec.popup = IsPopup(record);
     spec.visible = (record.style & WS_VISIBLE) != 0;
     spec.minimized = (record.style & WS_MINIMIZE) != 0;
@@ -91,11 +93,16 @@ void X11Desktop::OwnWindowChanged(HWND window) {
         return;
     }
     bool fresh = !own_.WindowOf(KeyOf(top));
-    own_.Update(KeyOf(top), SpecOf(*record));
+    own_.Update(KeyOf(top), SpecOf(*record, OwnerXWindow(top)));
     if (fresh) {
         PresentOwnWindow(top);
     }
     dirty_ = true;
+}
+
+XId X11Desktop::OwnerXWindow(HWND window) const {
+    const OwnWindow* own = ownwindows::Find(window);
+    return own && own->owner ? XWindowOf(windows::TopLevelOf(own->owner)) : 0;
 }
 
 void X11Desktop::PresentOwnWindow(HWND window) {
@@ -105,7 +112,7 @@ void X11Desktop::PresentOwnWindow(HWND window) {
         return;
     }
     // A new title or style is painted too: the X window follows before its pixels go.
-    own_.Update(KeyOf(top), SpecOf(*record));
+    own_.Update(KeyOf(top), SpecOf(*record, OwnerXWindow(top)));
     RECT frame = ManagedFrame(*record);
     own_.Present(KeyOf(top), record->picture, frame.left, frame.top);
 }

@@ -111,6 +111,11 @@ void XOwnWindows::ApplyHints(XId window, const OwnWindowSpec& spec) {
     }
     XSetWMNormalHints(display, window, size);
     XFree(size);
+    if (spec.transientFor != 0) {
+        XSetTransientForHint(display, window, spec.transientFor);
+    } else {
+        XDeleteProperty(display, window, XA_WM_TRANSIENT_FOR);
+    }
 }
 
 void XOwnWindows::ApplyState(XId window, const OwnWindowSpec& was, const OwnWindowSpec& spec, bool fresh) {
@@ -166,8 +171,9 @@ XId XOwnWindows::Update(uintptr_t key, const OwnWindowSpec& spec) {
     if (fresh) {
         windows_[key] = window;
     }
-    if (!spec.popup && (fresh || was.title != spec.title || was.minimizeBox != spec.minimizeBox ||
-                        was.closeBox != spec.closeBox || was.resizable != spec.resizable ||
+    if (!spec.popup && (fresh || was.title != spec.title || was.transientFor != spec.transientFor ||
+                        was.minimizeBox != spec.minimizeBox || was.closeBox != spec.closeBox ||
+                        was.resizable != spec.resizable ||
                         (!spec.resizable && (was.width != spec.width || was.height != spec.height)))) {
         ApplyHints(window, spec);
     }

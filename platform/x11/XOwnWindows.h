@@ -25,6 +25,7 @@ struct OwnWindowSpec {
     bool closeBox = false;
     bool resizable = false;
     std::string title;
+    XId transientFor = 0;  // the X window of the window's owner, which the manager keeps it above
     // The area the X window covers on the screen: what lies below a framed window's caption, the whole
     // window of a pop-up.
     int x = 0, y = 0, width = 1, height = 1;

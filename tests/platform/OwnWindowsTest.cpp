@@ -54,6 +54,15 @@ protected:
         SetWindowLongPtrA(window, GWLP_USERDATA, LONG_PTR(colour));
         return window;
     }
+    // A foreign browser window of 800 x 600 at the screen's corner, filled with the game's green.
+    HWND MakeGame() {
+        sim::ForeignWindowSpec spec;
+        spec.className = "Chrome_WidgetWin_1";
+        spec.title = "Game";
+        spec.rect = RECT{0, 0, 800, 600};
+        spec.fill = RGB(20, 120, 40);
+        return Desktop().CreateForeignWindow(spec);
+    }
     std::vector<std::string> log_;
 };
 
@@ -76,12 +85,7 @@ TEST_F(OwnWindowPaintingTest, InvalidationErasesFirstWhenAskedAndUpdateWindowPai
 }
 
 TEST_F(OwnWindowPaintingTest, OurWindowsCoverTheGameAndTopmostOnesStayAbove) {
-    sim::ForeignWindowSpec spec;
-    spec.className = "Chrome_WidgetWin_1";
-    spec.title = "Game";
-    spec.rect = RECT{0, 0, 800, 600};
-    spec.fill = RGB(20, 120, 40);
-    HWND game = Desktop().CreateForeignWindow(spec);
+    HWND game = MakeGame();
     HWND ours = Make(RECT{100, 100, 300, 200}, RGB(200, 30, 30));
     SetWindowPos(ours, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     Desktop().RunFor(10);
@@ -123,3 +127,20 @@ TEST_F(OwnWindowPaintingTest, ResizingSendsWmSizeAndMinimizingSendsTheMinimizedK
 }
 
 }  // namespace
+
+TEST_F(OwnWindowPaintingTest, AnOwnedWindowOpensAboveItsTopmostOwner) {
+    HWND game = MakeGame();
+    HWND owner = Make(RECT{100, 100, 300, 200}, RGB(200, 30, 30));
+    SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HWND owned = CreateWindowExA(0, "PaintingTestWindow", "Owned", WS_POPUP | WS_VISIBLE, 150, 150, 200, 100,
+                                 owner, nullptr, nullptr, nullptr);
+    SetWindowLongPtrA(owned, GWLP_USERDATA, LONG_PTR(RGB(30, 30, 200)));
+    InvalidateRect(owned, nullptr, TRUE);
+    Desktop().RunFor(10);
+    EXPECT_EQ(ScreenPixel(200, 180), RGB(30, 30, 200)) << "the owned window covers its owner";
+    EXPECT_NE(GetWindowLongA(owned, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+    SetForegroundWindow(game);
+    EXPECT_EQ(ScreenPixel(330, 230), RGB(30, 30, 200)) << "and stays above the activated game";
+    DestroyWindow(owned);
+    DestroyWindow(owner);
+}

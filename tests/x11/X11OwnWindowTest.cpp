@@ -2,12 +2,20 @@
 // close boxes whose use comes back as WM_CLOSE and SC_MINIMIZE, its pixels on the screen where the
 // model puts its client area, pointer input as messages, always-on-top, pop-ups outside the manager,
 // and the tray (docked when there is one, an ordinary minimize when there is none).
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 #include "platform/Windows.h"
 #include "platform/gdi/Surface.h"
+#include "platform/x11/XClients.h"
 #include "tests/x11/X11Fixture.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -234,6 +242,67 @@ TEST_F(X11OwnWindowTest, TopmostAndPopups) {
     ShowWindow(popup, SW_SHOWNA);
     EXPECT_TRUE(PumpUntil([&] { return ScreenAt(POINT{779, 459}) == kFace; }));
     DestroyWindow(popup);
+}
+
+// A dialog owned by a topmost window: topmost itself, and marked for the manager as the owner's
+// transient, so that raising the owner (a click on it while the dialog is up) leaves the dialog above.
+TEST_F(X11OwnWindowTest, AnOwnedWindowStaysAboveItsOwner) {
+    HWND owner = Open(kDialogStyle);
+    SetWindowPos(owner, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HWND owned = CreateWindowExA(0, "ZemboX11Test", "Owned", kDialogStyle, 260, 260, 200, 120, owner, nullptr,
+                                 nullptr, nullptr);
+    ShowWindow(owned, SW_SHOW);
+    const x11::XId ownerId = Desktop().XWindowOf(owner), ownedId = Desktop().XWindowOf(owned);
+    ASSERT_TRUE(PumpUntil([&] { return Client().FrameExtents(ownedId).size() == 4; }));
+    ::Window transientFor = 0;
+    EXPECT_TRUE(XGetTransientForHint(Client().Server().Raw(), ownedId, &transientFor));
+    EXPECT_EQ(transientFor, ownerId);
+    EXPECT_TRUE(PumpUntil([&] { return Client().HasState(ownedId, "_NET_WM_STATE_ABOVE"); }));
+
+    // The user clicks the owner's caption: the manager raises the owner.
+    int x = 0, y = 0;
+    Client().ClientOrigin(ownerId, x, y);
+    const std::vector<long> extents = Client().FrameExtents(ownerId);
+    ASSERT_EQ(extents.size(), 4u);
+    ASSERT_TRUE(SetCursorPos(x + 20, y - int(extents[2]) / 2));
+    INPUT click[2] = {};
+    click[0].type = click[1].type = INPUT_MOUSE;
+    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    ASSERT_EQ(SendInput(2, click, sizeof(INPUT)), 2u);
+    auto active = [&] {
+        ::Display* display = Client().Server().Raw();
+        ::Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        x11::XId id = 0;
+        if (XGetWindowProperty(display, DefaultRootWindow(display),
+                               XInternAtom(display, "_NET_ACTIVE_WINDOW", False), 0, 1, False, XA_WINDOW,
+                               &type, &format, &count, &after, &data) == Success &&
+            data != nullptr && count == 1) {
+            id = *reinterpret_cast<unsigned long*>(data);
+        }
+        if (data != nullptr) {
+            XFree(data);
+        }
+        return id;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return active() == ownerId; })) << "the click reached the owner";
+    auto position = [&](x11::XId id) {
+        std::vector<x11::XId> stack = x11::StackedClients(Client().Server());
+        return std::find(stack.begin(), stack.end(), id) - stack.begin();
+    };
+    // The manager restacks in its own time after the activation: the order is watched for a while.
+    bool alwaysAbove = true;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+    while (alwaysAbove && std::chrono::steady_clock::now() < until) {
+        PumpUntil([] { return true; });
+        alwaysAbove = position(ownedId) > position(ownerId);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(alwaysAbove) << "the owned window stays above its raised owner";
+    DestroyWindow(owned);
 }
 
 NOTIFYICONDATAA TrayData(HWND window) {
