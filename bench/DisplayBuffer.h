@@ -3,24 +3,11 @@
 #pragma once
 
 #include "platform/Windows.h"
+#include "tests/support/MemoryCanvas.h"
 
-struct DisplayBuffer {
+struct DisplayBuffer : MemoryCanvas {
     static constexpr int kWidth = 206;
     static constexpr int kHeight = 177;
 
-    DisplayBuffer()
-        : dc(CreateCompatibleDC(nullptr)), bitmap(CreateCompatibleBitmap(nullptr, kWidth, kHeight)) {
-        previous = SelectObject(dc, bitmap);
-    }
-    ~DisplayBuffer() {
-        SelectObject(dc, previous);
-        DeleteDC(dc);
-        DeleteObject(bitmap);
-    }
-    DisplayBuffer(const DisplayBuffer&) = delete;
-    DisplayBuffer& operator=(const DisplayBuffer&) = delete;
-
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ previous;
+    DisplayBuffer() : MemoryCanvas(CreateCompatibleBitmap(nullptr, kWidth, kHeight)) {}
 };

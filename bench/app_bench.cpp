@@ -38,7 +38,7 @@ void BM_PaintMidGameWithHint(benchmark::State& state) {
     DisplayBuffer buffer;
     for (auto _ : state) {
         display.ShowHint({46, 10});
-        display.PaintDisplay(CDC::FromHandle(buffer.dc), DisplayBuffer::kWidth, DisplayBuffer::kHeight);
+        display.PaintDisplay(CDC::FromHandle(buffer.dc()), DisplayBuffer::kWidth, DisplayBuffer::kHeight);
     }
 }
 BENCHMARK(BM_PaintMidGameWithHint)->Unit(benchmark::kMicrosecond);
@@ -47,7 +47,7 @@ void BM_DrawTileBlankTransparent(benchmark::State& state) {
     HBITMAP blank = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(159));
     DisplayBuffer buffer;
     for (auto _ : state) {
-        DrawWhiteTransparent(buffer.dc, blank, 3, 43);
+        DrawWhiteTransparent(buffer.dc(), blank, 3, 43);
     }
     DeleteObject(blank);
 }

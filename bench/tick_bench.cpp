@@ -89,7 +89,7 @@ void Tick(benchmark::State& state, bool automatic) {
         const auto counts = at.screen.ReadCounts(s[42]);
         const ActionList list = engine.ChooseMove(s, counts.first, counts.second, myScore);
         display.ShowHint(list);
-        display.PaintDisplay(CDC::FromHandle(buffer.dc), DisplayBuffer::kWidth, DisplayBuffer::kHeight);
+        display.PaintDisplay(CDC::FromHandle(buffer.dc()), DisplayBuffer::kWidth, DisplayBuffer::kHeight);
         if (!automatic) {
             counted = s[48] == 'X' ? at.screen.CountHandTiles() : 0;
             benchmark::DoNotOptimize(WatchingStatus(s, counted));

@@ -86,8 +86,17 @@ inline int32_t CountBits(uint64_t v) {
     return static_cast<int32_t>((v * 0x0101010101010101ull) >> 56);
 }
 
+// A pixel's B, G, R bytes as one 0x00RRGGBB value, and back.
 uint32_t Packed(const uint8_t* bgr) {
     return uint32_t{bgr[0]} | uint32_t{bgr[1]} << 8 | uint32_t{bgr[2]} << 16;
+}
+
+struct Bgr {
+    uint8_t bytes[3];
+};
+
+Bgr Unpacked(uint32_t colour) {
+    return Bgr{{uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16)}};
 }
 
 // One colour of a template (0x00RRGGBB from B, G, R bytes) and how many of its pixels have it.
@@ -122,11 +131,11 @@ std::vector<ColourCount> TemplateColours(const VisualRows& templ, int32_t tw, in
 
 // Whether any pixel of the image is within the tolerance of the colour.
 bool ImageHolds(const VisualRows& image, int32_t W, int32_t H, uint32_t colour, int32_t tolerance) {
-    const uint8_t bgr[3] = {uint8_t(colour), uint8_t(colour >> 8), uint8_t(colour >> 16)};
+    const Bgr bgr = Unpacked(colour);
     for (int32_t y = 0; y < H; ++y) {
         const uint8_t* p = image.Row(y);
         for (int32_t x = 0; x < W; ++x, p += 3) {
-            if (!row_compare::PixelWrong(p, bgr, tolerance)) {
+            if (!row_compare::PixelWrong(p, bgr.bytes, tolerance)) {
                 return true;
             }
         }
@@ -166,15 +175,14 @@ public:
         if (tw > 64 || commonest.pixels <= allowed) {
             return;  // too wide for a word, or it could never reject a candidate
         }
-        const uint32_t packed = commonest.colour;
-        const uint8_t key[3] = {uint8_t(packed), uint8_t(packed >> 8), uint8_t(packed >> 16)};
+        const Bgr key = Unpacked(commonest.colour);
         const int32_t keyPixels = commonest.pixels;
         templBits_.assign(static_cast<size_t>(th), 0);
         rows_.resize(static_cast<size_t>(th));
         std::iota(rows_.begin(), rows_.end(), 0);
         for (int32_t j = 0; j < th; ++j) {
             for (int32_t i = 0; i < tw; ++i) {
-                if (Packed(templ.Row(j) + 3 * i) == packed) {
+                if (Packed(templ.Row(j) + 3 * i) == commonest.colour) {
                     templBits_[j] |= uint64_t{1} << i;
                 }
             }
@@ -191,8 +199,8 @@ public:
                 uint64_t* bits = &imageBits_[static_cast<size_t>(y) * words_];
                 for (int32_t x = 0; x < W; ++x, p += 3) {
                     // Without branches: on a busy picture they would be mispredicted half the time.
-                    const bool ok =
-                        withinKey(p[0], key[0]) & withinKey(p[1], key[1]) & withinKey(p[2], key[2]);
+                    const bool ok = withinKey(p[0], key.bytes[0]) & withinKey(p[1], key.bytes[1]) &
+                                    withinKey(p[2], key.bytes[2]);
                     bits[x >> 6] |= uint64_t{ok} << (x & 63);
                     within += ok;
                 }

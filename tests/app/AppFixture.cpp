@@ -29,20 +29,12 @@ ZEMBO_PROCESS_RESET(ResetAppTables) {
 }
 
 Canvas::Canvas(int width, int height, COLORREF fill)
-    : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
-    bitmap_ = CreateCompatibleBitmap(nullptr, width, height);
-    previous_ = SelectObject(dc_, bitmap_);
+    : width_(width), height_(height), memory_(CreateCompatibleBitmap(nullptr, width, height)) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            SetPixel(dc_, x, y, fill);
+            SetPixel(dc(), x, y, fill);
         }
     }
-}
-
-Canvas::~Canvas() {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-    DeleteObject(bitmap_);
 }
 
 bool Canvas::SameAs(const Canvas& other) const {
@@ -100,19 +92,10 @@ COLORREF ArtPixel(int id, int x, int y) {
     return colour;
 }
 
-Art::Art(int id)
-    : bitmap_(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))),
-      dc_(CreateCompatibleDC(nullptr)) {
-    previous_ = SelectObject(dc_, bitmap_);
+Art::Art(int id) : memory_(LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(id))) {
     BITMAP record = {};
-    GetObjectA(bitmap_, sizeof record, &record);
+    GetObjectA(memory_.bitmap(), sizeof record, &record);
     size_ = {record.bmWidth, record.bmHeight};
-}
-
-Art::~Art() {
-    SelectObject(dc_, previous_);
-    DeleteDC(dc_);
-    DeleteObject(bitmap_);
 }
 
 bool Art::OpaquePixelsShowOn(const Canvas& canvas, int x, int y) const {

@@ -5,20 +5,18 @@
 #include <string>
 
 #include "platform/Windows.h"
+#include "tests/support/MemoryCanvas.h"
 #include "tests/support/SimDesktopTest.h"
 
 // A 32-bit bitmap selected into a memory DC, filled with one colour; both go when it goes.
 class Canvas {
 public:
     Canvas(int width, int height, COLORREF fill = RGB(0, 0, 255));
-    ~Canvas();
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
 
-    HDC dc() const { return dc_; }
+    HDC dc() const { return memory_.dc(); }
     int width() const { return width_; }
     int height() const { return height_; }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+    COLORREF At(int x, int y) const { return GetPixel(dc(), x, y); }
     // Every pixel equal to the other canvas's.
     bool SameAs(const Canvas& other) const;
     // Pixels that differ from the other canvas, counted inside and outside the rectangle.
@@ -30,9 +28,7 @@ public:
 private:
     int width_;
     int height_;
-    HDC dc_;
-    HBITMAP bitmap_;
-    HGDIOBJ previous_;
+    MemoryCanvas memory_;
 };
 
 // What a window's client area shows on the screen, from its top-left corner.
@@ -45,22 +41,17 @@ COLORREF ArtPixel(int id, int x, int y);
 class Art {
 public:
     explicit Art(int id);
-    ~Art();
-    Art(const Art&) = delete;
-    Art& operator=(const Art&) = delete;
 
     int width() const { return size_.cx; }
     int height() const { return size_.cy; }
-    COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+    COLORREF At(int x, int y) const { return GetPixel(memory_.dc(), x, y); }
     // Every pixel of the art that is not pure white appears on the canvas with its corner at (x, y).
     bool OpaquePixelsShowOn(const Canvas& canvas, int x, int y) const;
     // The same, for the pixels that fall inside `clip` (a window cuts what it draws at its edges).
     bool OpaquePixelsShowOn(const Canvas& canvas, int x, int y, const RECT& clip) const;
 
 private:
-    HBITMAP bitmap_;
-    HDC dc_;
-    HGDIOBJ previous_;
+    MemoryCanvas memory_;
     SIZE size_;
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/Windows.h"
 #include "platform/user/WindowModel.h"
+#include "tests/support/MemoryCanvas.h"
 
 // One of the program's own top-level windows whose procedure calls `handler` (kept alive by the caller).
 using Handler = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
@@ -25,29 +26,6 @@ inline HWND MakeOwnWindow(const RECT& rect, Handler handler = Handler(), const s
     record->extension = std::make_shared<Handler>(std::move(handler));
     return window;
 }
-
-// A memory DC holding a new bitmap; both go when it goes.
-class MemoryCanvas {
-public:
-    MemoryCanvas(HBITMAP bitmap) : bitmap_(bitmap), dc_(CreateCompatibleDC(nullptr)) {
-        previous_ = SelectObject(dc_, bitmap_);
-    }
-    ~MemoryCanvas() {
-        SelectObject(dc_, previous_);
-        DeleteDC(dc_);
-        DeleteObject(bitmap_);
-    }
-    MemoryCanvas(const MemoryCanvas&) = delete;
-    MemoryCanvas& operator=(const MemoryCanvas&) = delete;
-
-    HDC dc() const { return dc_; }
-    HBITMAP bitmap() const { return bitmap_; }
-
-private:
-    HBITMAP bitmap_;
-    HDC dc_;
-    HGDIOBJ previous_;
-};
 
 inline HBITMAP ColourBitmap(int width, int height) {
     HDC screen = GetDC(nullptr);

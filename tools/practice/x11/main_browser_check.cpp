@@ -6,6 +6,7 @@
 //
 //     zembo-browser-check [--chromium PATH] [--timeout SECONDS] [--screenshot FILE]
 //
+// Without --chromium it starts the Chromium the build found.
 // Exit code 0 when the scan equals the oracle's, 1 when it does not, 2 when the check can't run (no
 // Chromium, no display).
 #include <stdlib.h>
@@ -55,27 +56,6 @@ bool ParseArguments(int argc, char** argv, Arguments& a) {
         }
     }
     return a.timeoutSeconds > 0;
-}
-
-// The first of the Chromium family's usual program names found on PATH; empty when none is.
-std::string FindChromium() {
-    const char* path = std::getenv("PATH");
-    const std::string folders = path ? path : "/usr/bin:/bin";
-    for (const char* name : {"chromium", "chromium-browser", "google-chrome"}) {
-        size_t start = 0;
-        while (start <= folders.size()) {
-            size_t end = folders.find(':', start);
-            if (end == std::string::npos) {
-                end = folders.size();
-            }
-            const std::string candidate = folders.substr(start, end - start) + "/" + name;
-            if (end > start && access(candidate.c_str(), X_OK) == 0) {
-                return candidate;
-            }
-            start = end + 1;
-        }
-    }
-    return "";
 }
 
 // The page: the picture at its own size in the top left corner, as the game's page lays out its table.
@@ -150,10 +130,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (arguments.chromium.empty()) {
-        arguments.chromium = FindChromium();
+        arguments.chromium = ZEMBO_CHROMIUM;  // the one the build found
     }
     if (arguments.chromium.empty() || access(arguments.chromium.c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "zembo-browser-check: no Chromium (install the chromium package)\n");
+        std::fprintf(stderr,
+                     "zembo-browser-check: no Chromium (install the chromium package and configure the build "
+                     "again, as ./dev.sh test does, or name one with --chromium)\n");
         return 2;
     }
 
