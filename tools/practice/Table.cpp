@@ -1,11 +1,13 @@
+// The practice table's clock and phases: the events that fall due (the phase's deadline, the side to
+// move, the player's turn time, the questions' timeouts), the phases from seating to "Play Again?", and
+// the questions that pause the game while they are open. The player's input is in TableInput.cpp, what
+// the page shows in TableView.cpp.
 #include "tools/practice/Table.h"
 
 #include <algorithm>
 #include <limits>
 
 #include "tools/practice/Opponent.h"
-#include "tools/practice/Questions.h"
-#include "tools/practice/WhiteDigits.h"
 
 namespace practice {
 
@@ -15,14 +17,13 @@ constexpr int kFlag63Templates[3] = {210, 216, 217};
 constexpr int kAnchorTemplates[3] = {998, 997, 996};
 constexpr size_t kOpponentPlaysShown = 3;
 
-Box ButtonFace(Offset centre, int id) {
-    const PictureSize s = SizeOfPicture(id);
-    return BoxAround(centre, s.width, s.height);
-}
-
-bool Hit(const Box& box, Offset p) {
-    return box.Contains(p.dx, p.dy);
-}
+// What RunNextEvent runs: one event per deadline the table keeps, the questions' last.
+enum Event : int {
+    kPhaseEvent = 0,     // phaseAt_
+    kActEvent = 1,       // actAt_
+    kTurnEvent = 2,      // turnAt_
+    kQuestionEvent = 3,  // popupAt_[k] is kQuestionEvent + k
+};
 
 }  // namespace
 
@@ -58,34 +59,34 @@ bool Table::RunNextEvent(uint64_t until) {
             which = id;
         }
     };
-    consider(phaseAt_, 0);
+    consider(phaseAt_, kPhaseEvent);
     if (!Paused()) {
-        consider(actAt_, 1);
-        consider(turnAt_, 2);
+        consider(actAt_, kActEvent);
+        consider(turnAt_, kTurnEvent);
     }
     for (int k = 0; k < kPopupKinds; ++k) {
-        consider(popupAt_[k], 3 + k);
+        consider(popupAt_[k], kQuestionEvent + k);
     }
     if (which < 0 || best > until) {
         return false;
     }
     now_ = std::max(now_, best);
     switch (which) {
-        case 0:
+        case kPhaseEvent:
             phaseAt_ = 0;
             PhaseDue();
             break;
-        case 1:
+        case kActEvent:
             actAt_ = 0;
             Act();
             break;
-        case 2:
+        case kTurnEvent:
             turnAt_ = 0;
             TurnExpired();
             break;
         default:
-            popupAt_[which - 3] = 0;
-            QuestionDue(static_cast<PopupKind>(which - 3));
+            popupAt_[which - kQuestionEvent] = 0;
+            QuestionDue(static_cast<PopupKind>(which - kQuestionEvent));
             break;
     }
     ++version_;
@@ -352,264 +353,6 @@ void Table::Close(PopupKind kind) {
             turnAt_ += paused;
         }
     }
-}
-
-void Table::AnswerQuestion(PopupKind kind, int answer) {
-    if (!IsOpen(kind) || answer < 0 || answer >= ArtOf(kind).answerCount) {
-        ++stats_.clicksIgnored;
-        return;
-    }
-    ++stats_.answers[static_cast<int>(kind)];
-    ++version_;
-    Close(kind);
-    switch (kind) {
-        case PopupKind::PlayAgain:
-            EnterWaiting();
-            break;
-        case PopupKind::MissingPlayer:
-            if (answer == 1 && actAt_) {
-                actAt_ += options_.timing.missingReturn;  // waited for, the opponent comes back later
-            }
-            break;
-        case PopupKind::ExtendTurnTime:
-            if (answer == 0) {
-                extended_ = true;
-                turnAt_ = After(options_.timing.turn);
-            } else {
-                PlayForPlayer();
-            }
-            break;
-        case PopupKind::WaitingForPlayer:
-        case PopupKind::JoiningPlayer:
-        case PopupKind::Warning:
-            break;
-    }
-}
-
-// ---- Input ----
-
-void Table::MouseDown(Offset p) {
-    ++version_;  // whatever the input does, the page is drawn afresh after it
-    downAt_ = p;
-    dragSlot_ = -1;
-    if (!PlayerTurn() || Paused()) {
-        return;
-    }
-    for (int slot = 0; slot < kHandSlots; ++slot) {
-        if (game_.Hand()[slot].IsValid() && layout::Near(p, layout::HandSlot(slot))) {
-            dragSlot_ = slot;
-        }
-    }
-}
-
-void Table::MouseUp(Offset p) {
-    ++version_;
-    const int slot = dragSlot_;
-    dragSlot_ = -1;
-    if (slot >= 0 && !layout::Near(p, downAt_)) {
-        Drop(slot, p);
-    } else if (layout::Near(p, downAt_)) {
-        Click(p);
-    } else {
-        ++stats_.clicksIgnored;
-    }
-}
-
-void Table::Click(Offset p) {
-    if (!ClickQuestion(p) && !ClickButton(p) && !ClickBoard(p)) {
-        ++stats_.clicksIgnored;
-    }
-}
-
-bool Table::ClickQuestion(Offset p) {
-    if (!Paused()) {
-        return false;
-    }
-    for (int k = 0; k < kPopupKinds; ++k) {
-        const PopupKind kind = static_cast<PopupKind>(k);
-        if (popups_[k] == PopupForm::InGame) {
-            for (int a = 0; a < ArtOf(kind).answerCount; ++a) {
-                if (Hit(InGameAnswerBox(kind, a), p)) {
-                    AnswerQuestion(kind, a);
-                    return true;
-                }
-            }
-        } else if (popups_[k] == PopupForm::AnchorPanel && Hit(layout::kPlayAgainAnswerButton, p)) {
-            AnswerQuestion(kind, 0);
-            return true;
-        }
-    }
-    // An open question holds the page: nothing else takes a click meanwhile.
-    ++stats_.clicksIgnored;
-    return true;
-}
-
-bool Table::ClickButton(Offset p) {
-    switch (phase_) {
-        case Phase::Seat:
-            if (Hit(ButtonFace(layout::kButton61, 184), p)) {
-                EnterWaiting();
-                return true;
-            }
-            return false;
-        case Phase::Ready:
-            if (Hit(ButtonFace(layout::kButton49, 183), p)) {
-                StartGame();
-                return true;
-            }
-            return false;
-        case Phase::HandOver: {
-            const bool blocked = game_.HandResult() == HandEnd::Blocked;
-            if (Hit(ButtonFace(blocked ? layout::kButton56 : layout::kButton50, 184), p)) {
-                EnterDeal(game_.NextRule(), game_.HandWinner());
-                return true;
-            }
-            return false;
-        }
-        case Phase::Result:
-            if (layout::Near(p, layout::kResultClose)) {
-                EnterPlayAgain();
-                return true;
-            }
-            return false;
-        default:
-            return false;
-    }
-}
-
-bool Table::ClickBoard(Offset p) {
-    if (!PlayerTurn()) {
-        return false;
-    }
-    if (layout::Near(p, layout::kEndsControl)) {
-        // Shows the ends panel; while it shows, the control changes nothing.
-        endsHidden_ = false;
-        ++version_;
-        return true;
-    }
-    const Board& board = game_.GetBoard();
-    if (board.HasLoneDouble()) {
-        const Offset field = loneField_ == 0 ? layout::kSideClick38 : layout::kSideClick40;
-        if (layout::Near(p, field)) {
-            selection_ = LoneFieldCode();
-            return true;
-        }
-        return false;
-    }
-    if (endsHidden_) {
-        return false;
-    }
-    for (int end = 0; end < kEndCount; ++end) {
-        if (board.End(end).IsOpen() && layout::Near(p, layout::kEndClick[end])) {
-            selection_ = 44 + end;
-            return true;
-        }
-    }
-    return false;
-}
-
-void Table::Drop(int slot, Offset p) {
-    const Board& board = game_.GetBoard();
-    Move move{game_.Hand()[slot], -2};
-    for (int end = 0; end < kEndCount; ++end) {
-        if (layout::Near(p, layout::kDrop[end]) && selection_ == 44 + end && !endsHidden_ &&
-            !board.HasLoneDouble()) {
-            move.end = end;
-        }
-    }
-    if (layout::Near(p, layout::kDrop[4])) {
-        if (board.IsEmpty()) {
-            move.end = -1;
-        } else if (board.HasLoneDouble() && selection_ == LoneFieldCode()) {
-            move.end = kLeftEnd;
-        }
-    }
-    selection_ = -1;
-    if (move.end == -2 || !game_.IsLegal(kPlayer, move)) {
-        ++stats_.clicksIgnored;
-        return;
-    }
-    ++stats_.playerMoves;
-    ++version_;
-    DoMove(move);
-}
-
-void Table::SetPageSize(int width, int height) {
-    pageWidth_ = width;
-    pageHeight_ = height;
-    ++version_;
-}
-
-// ---- The page ----
-
-View Table::CurrentView() const {
-    View v;
-    v.pageWidth = pageWidth_;
-    v.pageHeight = pageHeight_;
-    const bool inHand = phase_ == Phase::Deal || phase_ == Phase::Play || phase_ == Phase::HandOver;
-    const Board& board = game_.GetBoard();
-    const bool playerTurn = PlayerTurn();
-
-    if (phase_ == Phase::Deal || phase_ == Phase::Play) {
-        const std::vector<Move> legal = playerTurn ? game_.LegalMoves(kPlayer) : std::vector<Move>{};
-        for (int s = 0; s < kHandSlots; ++s) {
-            const Tile t = game_.Hand()[s];
-            v.hand[s].tile = t;
-            v.hand[s].dimmed =
-                playerTurn && t.IsValid() &&
-                std::none_of(legal.begin(), legal.end(), [&](const Move& m) { return m.tile == t; });
-        }
-    }
-    if (inHand && board.HasLoneDouble()) {
-        // The lone first double shows in a side field with no ends: it is read as a crosswise double.
-        v.side[loneField_ == 0 ? 1 : 2] = board.Tiles()[0];
-        if (!opponentPlays_.empty()) {
-            v.side[0] = opponentPlays_[0];
-        }
-    } else if (inHand && !board.IsEmpty()) {
-        // The opponent's latest tiles, so that each is seen before it leaves the fields.
-        const Tile none;
-        v.side[0] = opponentPlays_.size() > 0 ? opponentPlays_[0] : none;
-        v.side[2] = opponentPlays_.size() > 1 ? opponentPlays_[1] : none;
-        v.side[1] = opponentPlays_.size() > 2 ? opponentPlays_[2] : none;
-    }
-
-    v.countsShown = inHand;
-    v.countRowDown = countRowDown_;
-    v.opponentCount = static_cast<int>(game_.OpponentHand().size());
-    v.boardCount = board.Count();
-    v.myScore = game_.Score(kPlayer);
-
-    v.endsPanelShown = !(inHand && endsHidden_);
-    if (inHand && !board.HasLoneDouble()) {
-        for (int end = 0; end < kEndCount; ++end) {
-            v.ends[end] = board.End(end);
-        }
-    }
-    v.boardEmpty = !inHand || board.IsEmpty();
-    if (!v.boardEmpty) {
-        v.lastPlayed = board.Tiles().back();
-    }
-    v.turn = playerTurn;
-
-    const bool quiet = !Paused();
-    v.button61 = quiet && phase_ == Phase::Seat;
-    v.button49 = quiet && phase_ == Phase::Ready;
-    v.button50 = quiet && phase_ == Phase::HandOver && game_.HandResult() == HandEnd::Domino;
-    v.button56 = quiet && phase_ == Phase::HandOver && game_.HandResult() == HandEnd::Blocked;
-    v.resultPanel = quiet && phase_ == Phase::Result;
-    v.gameOver = phase_ == Phase::Result || phase_ == Phase::PlayAgain;
-    v.win = won_;
-    v.tokens = tokens_;
-    v.tokenTextStyle = gameIndex_ % kWhiteDigitStyles;
-
-    v.popups = popups_;
-    v.anchorTemplate = anchorTemplate_;
-    v.flag63 = phase_ == Phase::Deal;
-    v.flag63Template = flag63Template_;
-    v.blockedLabel = playerTurn && board.IsEmpty() && game_.Rule() == LeadRule::AfterBlocked;
-    v.blockedLabelRow = blockedRow_;
-    return v;
 }
 
 }  // namespace practice

@@ -124,7 +124,7 @@ private:
         return options_.timing.buttonTimeout ? now_ + options_.timing.buttonTimeout : 0;
     }
 
-    // Events.
+    // Events (Table.cpp: the clock and the phases).
     bool RunNextEvent(uint64_t until);
     void PhaseDue();
     void Act();
@@ -144,7 +144,7 @@ private:
     void PlayForPlayer();
     void DoMove(const Move& move);
 
-    // Input.
+    // Input (TableInput.cpp).
     void Click(Offset p);
     bool ClickQuestion(Offset p);
     bool ClickButton(Offset p);
