@@ -19,6 +19,7 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/x11/VirtualDisplay.h"
 #include "tools/practice/TableRecord.h"
@@ -170,9 +171,105 @@ bool CloseZembo(practice::DemoScreen& screen, unsigned long dialog, practice::De
     return false;
 }
 
-}  // namespace
+// The table's record file in a folder of its own, removed again when the demo ends.
+struct RecordFolder {
+    char folder[32] = "/tmp/zembo-demo-XXXXXX";
+    std::string path;
 
-int main(int argc, char** argv) {
+    bool Make() {
+        if (mkdtemp(folder) == nullptr) {
+            return false;
+        }
+        path = std::string(folder) + "/record";
+        return true;
+    }
+    void Remove() const {
+        unlink(path.c_str());
+        unlink((path + ".new").c_str());
+        rmdir(folder);
+    }
+};
+
+class Stopwatch {
+public:
+    double Seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+// Starts the table and zembo, switches automatic play on and lets zembo play, then closes it: 0 when
+// zembo played the games asked for and then closed when asked.
+int PlayGames(practice::DemoScreen& screen, const Arguments& arguments,
+              const std::vector<std::string>& tableArgs, const std::string& recordPath,
+              const Stopwatch& clock, practice::DemoChild& table, practice::DemoChild& zembo,
+              practice::TableRecord& record) {
+    if (!table.Start(tableArgs, true)) {
+        std::fprintf(stderr, "zembo-demo: cannot start %s\n", tableArgs[0].c_str());
+        return 1;
+    }
+    const unsigned long tableWindow = screen.WaitForWindow(practice::XTableWindows::kTitle, 15000);
+    if (tableWindow == 0) {
+        std::fprintf(stderr, "zembo-demo: the practice table's window did not come\n");
+        return 1;
+    }
+    if (!zembo.Start({ZEMBO_PROGRAM}, false)) {
+        std::fprintf(stderr, "zembo-demo: cannot start %s\n", ZEMBO_PROGRAM);
+        return 1;
+    }
+    const unsigned long dialog = screen.WaitForWindow(kDialogTitle, 20000);
+    if (dialog == 0) {
+        std::fprintf(stderr, "zembo-demo: zembo's dialog did not come\n");
+        return 1;
+    }
+    MoveTableClearOfDialog(screen, tableWindow, dialog);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    practice::DemoScreen::Area client;
+    if (!screen.ClientArea(dialog, client)) {
+        return 1;
+    }
+    const int menuBar = client.height > kDialogClientHeight ? client.height - kDialogClientHeight : 0;
+    if (!SwitchAutoPlayOn(screen, client.x + kAutoPlayX, client.y + menuBar + kAutoPlayY, zembo)) {
+        std::fprintf(stderr, "zembo-demo: automatic play did not come on\n");
+    }
+    std::printf("Playing %d games (at most %d s)\n", arguments.games, arguments.timeoutSeconds);
+    std::fflush(stdout);
+
+    int shownGames = -1;
+    while (clock.Seconds() < arguments.timeoutSeconds && zembo.Running() && table.Running()) {
+        practice::ReadRecordFile(recordPath, record);
+        if (record.games != shownGames) {
+            shownGames = record.games;
+            PrintRecord("Table", record, clock.Seconds());
+        }
+        if (record.games >= arguments.games) {
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    // zembo counts a game once it has seen its result panel: a moment for its counters to show it.
+    std::this_thread::sleep_for(std::chrono::seconds(4));
+    if (screen.WriteScreenshot(arguments.screenshot, AroundBoth(screen, tableWindow, dialog))) {
+        std::printf("Screenshot: %s\n", arguments.screenshot.c_str());
+    }
+    const bool played = record.games >= arguments.games;
+    if (!played) {
+        std::fprintf(stderr, "zembo-demo: %d of %d games played in %.0f s\n", record.games, arguments.games,
+                     clock.Seconds());
+    }
+    const bool closed = zembo.Running() && CloseZembo(screen, dialog, zembo);
+    if (!closed) {
+        std::fprintf(stderr, "zembo-demo: zembo did not close when asked\n");
+    } else if (zembo.ExitCode() != 0) {
+        std::fprintf(stderr, "zembo-demo: zembo ended with exit code %d\n", zembo.ExitCode());
+    }
+    return played && closed && zembo.ExitCode() == 0 ? 0 : 1;
+}
+
+// The whole demo: the display, the table and zembo, the games and the table's record; answers the exit code.
+int RunDemo(int argc, char** argv) {
     Arguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
         std::fprintf(
@@ -202,12 +299,12 @@ int main(int argc, char** argv) {
         std::printf("No display: playing on Xvfb %s\n", virtualDisplay.Name().c_str());
     }
 
-    char folder[] = "/tmp/zembo-demo-XXXXXX";
-    if (mkdtemp(folder) == nullptr) {
+    RecordFolder recordFolder;
+    if (!recordFolder.Make()) {
         std::perror("zembo-demo: mkdtemp");
         return 1;
     }
-    const std::string recordPath = std::string(folder) + "/record";
+    const std::string& recordPath = recordFolder.path;
     std::vector<std::string> tableArgs{here + "/zembo-practice", "--record", recordPath, "--at", "10,30"};
     if (arguments.quick) {
         tableArgs.push_back("--quick");
@@ -218,74 +315,9 @@ int main(int argc, char** argv) {
     }
 
     practice::DemoChild table, zembo;
-    int result = 1;
-    const auto start = std::chrono::steady_clock::now();
-    auto seconds = [&] {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
+    const Stopwatch clock;
     practice::TableRecord record;
-    do {
-        if (!table.Start(tableArgs, true)) {
-            std::fprintf(stderr, "zembo-demo: cannot start %s\n", tableArgs[0].c_str());
-            break;
-        }
-        const unsigned long tableWindow = screen.WaitForWindow(practice::XTableWindows::kTitle, 15000);
-        if (tableWindow == 0) {
-            std::fprintf(stderr, "zembo-demo: the practice table's window did not come\n");
-            break;
-        }
-        if (!zembo.Start({ZEMBO_PROGRAM}, false)) {
-            std::fprintf(stderr, "zembo-demo: cannot start %s\n", ZEMBO_PROGRAM);
-            break;
-        }
-        const unsigned long dialog = screen.WaitForWindow(kDialogTitle, 20000);
-        if (dialog == 0) {
-            std::fprintf(stderr, "zembo-demo: zembo's dialog did not come\n");
-            break;
-        }
-        MoveTableClearOfDialog(screen, tableWindow, dialog);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        practice::DemoScreen::Area client;
-        if (!screen.ClientArea(dialog, client)) {
-            break;
-        }
-        const int menuBar = client.height > kDialogClientHeight ? client.height - kDialogClientHeight : 0;
-        if (!SwitchAutoPlayOn(screen, client.x + kAutoPlayX, client.y + menuBar + kAutoPlayY, zembo)) {
-            std::fprintf(stderr, "zembo-demo: automatic play did not come on\n");
-        }
-        std::printf("Playing %d games (at most %d s)\n", arguments.games, arguments.timeoutSeconds);
-        std::fflush(stdout);
-
-        int shownGames = -1;
-        while (seconds() < arguments.timeoutSeconds && zembo.Running() && table.Running()) {
-            practice::ReadRecordFile(recordPath, record);
-            if (record.games != shownGames) {
-                shownGames = record.games;
-                PrintRecord("Table", record, seconds());
-            }
-            if (record.games >= arguments.games) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        }
-        // zembo counts a game once it has seen its result panel: a moment for its counters to show it.
-        std::this_thread::sleep_for(std::chrono::seconds(4));
-        if (screen.WriteScreenshot(arguments.screenshot, AroundBoth(screen, tableWindow, dialog))) {
-            std::printf("Screenshot: %s\n", arguments.screenshot.c_str());
-        }
-        const bool played = record.games >= arguments.games;
-        if (!played) {
-            std::fprintf(stderr, "zembo-demo: %d of %d games played in %.0f s\n", record.games,
-                         arguments.games, seconds());
-        }
-        const bool closed = zembo.Running() && CloseZembo(screen, dialog, zembo);
-        if (!closed) {
-            std::fprintf(stderr, "zembo-demo: zembo did not close when asked\n");
-        } else if (zembo.ExitCode() != 0) {
-            std::fprintf(stderr, "zembo-demo: zembo ended with exit code %d\n", zembo.ExitCode());
-        }
-        result = played && closed && zembo.ExitCode() == 0 ? 0 : 1;
-    } while (false);
+    int result = PlayGames(screen, arguments, tableArgs, recordPath, clock, table, zembo, record);
 
     zembo.Stop(3000);
     table.Stop(3000);
@@ -294,9 +326,13 @@ int main(int argc, char** argv) {
         result = 1;
     }
     practice::ReadRecordFile(recordPath, record);
-    PrintRecord("The table's record", record, seconds());
-    unlink(recordPath.c_str());
-    unlink((recordPath + ".new").c_str());
-    rmdir(folder);
+    PrintRecord("The table's record", record, clock.Seconds());
+    recordFolder.Remove();
     return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return RunDemo(argc, argv);
 }
