@@ -26,13 +26,6 @@ char PipCharToLetter(char pip) {
     return pip >= '0' && pip <= '6' ? static_cast<char>('a' + (pip - '0')) : '.';
 }
 
-const std::string& StoredScreenString() {
-    return StoredText;
-}
-const std::string& PreviousScreenString() {
-    return PreviousText;
-}
-
 void ResetScanMemory() {
     StoredText.clear();
     PreviousText.clear();

@@ -16,7 +16,6 @@ char PipCountToChar(int32_t count);
 // '0'..'6' give 'a'..'g' (the end of a crosswise double), anything else '.'.
 char PipCharToLetter(char pip);
 
-// The screen text of the last scan with the game in view, and the one before it (for a held button).
-const std::string& StoredScreenString();
-const std::string& PreviousScreenString();
+// Forgets the screen text of the last scan with the game in view and the one before it (the scan reads
+// the hand from the one before while the mouse button is held).
 void ResetScanMemory();

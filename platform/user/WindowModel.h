@@ -5,7 +5,6 @@
 // capture treat them alike.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,13 +28,10 @@ struct Window {
     HWND parent = nullptr;
     std::vector<HWND> children;  // topmost first
     WNDPROC proc = nullptr;
-    LONG_PTR userData = 0;
     // The whole window's picture, window-relative (top-level windows only; empty for a foreign
     // window whose pixels live elsewhere, as on a real display).
     Surface picture;
     bool paintPending = false;  // WM_PAINT is due
-    // Room for the layers built on this one (controls, dialogs) to hang their own state.
-    std::shared_ptr<void> extension;
 };
 
 namespace windows {

@@ -216,7 +216,7 @@ LONG_PTR GetWindowLongPtrA(HWND window, int index) {
         case GWLP_ID:
             return own ? own->id : 0;
         case GWLP_USERDATA:
-            return own ? own->userData : record->userData;
+            return own ? own->userData : 0;
         default:
             return DialogLongPtr(window, index);
     }

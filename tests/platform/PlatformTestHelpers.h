@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 
 #include "platform/Windows.h"
 #include "platform/user/WindowModel.h"
@@ -11,10 +12,15 @@
 // One of the program's own top-level windows whose procedure calls `handler` (kept alive by the caller).
 using Handler = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
 
+// The handler of each window made here; a handle made again gets its new handler.
+inline std::unordered_map<HWND, Handler>& Handlers() {
+    static std::unordered_map<HWND, Handler> handlers;
+    return handlers;
+}
+
 inline LRESULT CALLBACK ForwardingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    Window* record = windows::Find(window);
-    auto* handler = record ? static_cast<Handler*>(record->extension.get()) : nullptr;
-    return handler && *handler ? (*handler)(window, message, wParam, lParam) : 0;
+    auto it = Handlers().find(window);
+    return it != Handlers().end() && it->second ? it->second(window, message, wParam, lParam) : 0;
 }
 
 inline HWND MakeOwnWindow(const RECT& rect, Handler handler = Handler(), const std::string& className = "Own",
@@ -23,7 +29,7 @@ inline HWND MakeOwnWindow(const RECT& rect, Handler handler = Handler(), const s
         windows::Create(WindowOwner::Ours, className, "own", style, 0, rect, RECT{0, 0, 0, 0}, nullptr);
     Window* record = windows::Find(window);
     record->proc = ForwardingProc;
-    record->extension = std::make_shared<Handler>(std::move(handler));
+    Handlers()[window] = std::move(handler);
     return window;
 }
 
