@@ -1,13 +1,12 @@
 // The HintList: every hand tile that would score right now, with the points it would score.
 #include "engine/Engine.h"
+#include "engine/SearchValues.h"
 
 namespace {
 
-constexpr int32_t kHandCodeEnd = 36;
+using search_values::Scores;
 
-bool Scores(int32_t points) {
-    return points > 0 && points % 5 == 0;
-}
+constexpr int32_t kHandCodeEnd = 36;
 
 }  // namespace
 

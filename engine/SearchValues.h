@@ -13,6 +13,7 @@ constexpr int32_t kLowest = -1000;  // my node before any move
 constexpr int32_t kHighest = 1000;  // the opponent's node before any move
 constexpr int32_t kLastPlyDepth = 3;
 
+// A count that scores: a positive multiple of five (the hints count alike).
 inline bool Scores(int32_t points) {
     return points > 0 && points % 5 == 0;
 }
