@@ -5,8 +5,8 @@
 #include "platform/user/Focus.h"
 #include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/OwnWindows.h"
 #include "platform/user/WindowModel.h"
-#include "platform/user/WindowState.h"
 
 void ResetPlatform() {
     focus::Reset();

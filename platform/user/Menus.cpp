@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/user/NonClient.h"
+#include "platform/user/OwnWindows.h"
 #include "platform/user/WindowModel.h"
-#include "platform/user/WindowState.h"
 #include "res/DialogTables.h"
 
 namespace menus {

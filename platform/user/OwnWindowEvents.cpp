@@ -2,10 +2,10 @@
 
 #include "platform/user/Messages.h"
 #include "platform/user/NonClient.h"
+#include "platform/user/OwnWindows.h"
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
-#include "platform/user/WindowState.h"
 #include "platform/user/Windowing.h"
 
 namespace ownevents {

@@ -10,9 +10,9 @@
 #include "platform/gdi/Painter.h"
 #include "platform/user/Messages.h"
 #include "platform/user/NonClient.h"
+#include "platform/user/OwnWindows.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
-#include "platform/user/WindowState.h"
 
 namespace {
 

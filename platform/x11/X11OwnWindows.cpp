@@ -11,9 +11,9 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/NonClient.h"
+#include "platform/user/OwnWindows.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
-#include "platform/user/WindowState.h"
 #include "platform/x11/X11Desktop.h"
 
 namespace x11 {

@@ -8,10 +8,10 @@
 #include "platform/user/Cursors.h"
 #include "platform/user/Focus.h"
 #include "platform/user/Messages.h"
+#include "platform/user/OwnWindows.h"
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
-#include "platform/user/WindowState.h"
 #include "platform/user/controls/ControlLook.h"
 
 namespace {

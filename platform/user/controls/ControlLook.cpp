@@ -3,9 +3,9 @@
 #include "platform/text/Fonts.h"
 #include "platform/text/Text.h"
 #include "platform/user/Messages.h"
+#include "platform/user/OwnWindows.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
-#include "platform/user/WindowState.h"
 #include "platform/user/Windowing.h"
 
 namespace look {

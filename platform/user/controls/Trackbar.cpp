@@ -7,9 +7,9 @@
 #include "platform/user/Controls.h"
 #include "platform/user/Focus.h"
 #include "platform/user/Messages.h"
+#include "platform/user/OwnWindows.h"
 #include "platform/user/Painting.h"
 #include "platform/user/User.h"
-#include "platform/user/WindowState.h"
 #include "platform/user/Windowing.h"
 #include "platform/user/controls/ControlLook.h"
 

@@ -1,4 +1,4 @@
-#include "platform/user/WindowState.h"
+#include "platform/user/OwnWindows.h"
 
 #include <unordered_map>
 
