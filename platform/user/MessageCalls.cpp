@@ -1,4 +1,7 @@
-// The message calls of the program's loop: posting, peeking, translating keys and dispatching.
+// The message calls of the program's loop: posting, peeking, waiting, getting, translating keys and
+// dispatching.
+#include <algorithm>
+
 #include "platform/backend/Backend.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
@@ -59,6 +62,20 @@ BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT r
         return FALSE;
     }
     return queue::Next(msg, window, filterMin, filterMax, (removeFlags & PM_REMOVE) != 0) ? TRUE : FALSE;
+}
+
+BOOL WaitMessage() {
+    uint64_t now = CurrentBackend().Now(), due = queue::NextTimerDue();
+    uint64_t wait = due > now ? due - now : 0;
+    CurrentBackend().WaitForMessages(uint32_t(std::min<uint64_t>(wait, 50)));
+    return TRUE;
+}
+
+BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
+    while (!PeekMessageA(msg, window, filterMin, filterMax, PM_REMOVE)) {
+        WaitMessage();
+    }
+    return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
 BOOL TranslateMessage(const MSG* msg) {

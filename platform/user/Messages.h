@@ -76,6 +76,9 @@ void PostQuitMessage(int exitCode);
 BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageA(const MSG* msg);
+// The message loop's calls of a plain application.
+BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
+BOOL WaitMessage();
 
 // A timer on a window sends WM_TIMER (wParam = id) to that window's procedure every `elapse` ms of the
 // backend's clock; setting an existing id again restarts it with the new period.

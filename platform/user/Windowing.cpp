@@ -11,7 +11,6 @@
 #include "platform/user/Dialogs.h"
 #include "platform/user/Focus.h"
 #include "platform/user/Menus.h"
-#include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/OwnWindows.h"
@@ -332,18 +331,4 @@ BOOL IsWindowEnabled(HWND window) {
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint) {
     return SetWindowPos(window, nullptr, x, y, width, height,
                         SWP_NOZORDER | SWP_NOACTIVATE | (repaint ? 0 : SWP_NOREDRAW));
-}
-
-BOOL WaitMessage() {
-    uint64_t now = CurrentBackend().Now(), due = queue::NextTimerDue();
-    uint64_t wait = due > now ? due - now : 0;
-    CurrentBackend().WaitForMessages(uint32_t(std::min<uint64_t>(wait, 50)));
-    return TRUE;
-}
-
-BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
-    while (!PeekMessageA(msg, window, filterMin, filterMax, PM_REMOVE)) {
-        WaitMessage();
-    }
-    return msg->message == WM_QUIT ? FALSE : TRUE;
 }

@@ -94,7 +94,3 @@ BOOL SetWindowTextA(HWND window, LPCSTR text);
 BOOL EnableWindow(HWND window, BOOL enable);
 BOOL IsWindowEnabled(HWND window);
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint);
-
-// The message loop's calls of a plain application.
-BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax);
-BOOL WaitMessage();
