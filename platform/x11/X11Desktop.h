@@ -4,6 +4,13 @@
 // the program's own top-level windows become X windows that show their pictures.
 //
 //     if (!x11::InstallX11Desktop(nullptr)) { ... no display ... }
+//
+// The folder's files come in two kinds, kept apart because Xlib and the window model both name a type
+// `Window`: the X*.cpp files speak Xlib and know nothing of the model (the connection, the clients,
+// capture, input, keys, our X windows, the tray, shared memory); the X11*.cpp files are this backend's
+// members, split by subject (X11Desktop.cpp the desktop and its events, X11OwnWindows.cpp our windows,
+// X11Requests.cpp requests about other programs' windows, X11Tray.cpp the tray) and speak the model's
+// terms, reaching X only through the X* classes. VirtualDisplay starts an X server of its own.
 #pragma once
 
 #include <functional>
