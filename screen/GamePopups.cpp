@@ -79,7 +79,7 @@ char GameScreen::DetectPlayAgain() {
     if (!framed) {
         return '.';
     }
-    clickPoints[52] = POINT{f.x + 90, f.y};
+    clickPoints[screen_layout::kPlayAgain] = POINT{f.x + 90, f.y};
     return 'X';
 }
 
@@ -127,7 +127,7 @@ void GameScreen::AnswerPlayAgain() {
         Click(gameWindow, q);
         return;
     }
-    POINT stored = clickPoints[52];
+    POINT stored = clickPoints[screen_layout::kPlayAgain];
     bool unset = PointsEqual(stored.x, stored.y, -1, -1) || PointsEqual(stored.x, stored.y, 0, 0);
     if (!unset && IsPointInWindow(gameWindow, stored.x, stored.y)) {
         Click(gameWindow, stored);
