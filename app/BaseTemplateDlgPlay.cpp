@@ -7,12 +7,12 @@
 #include "app/Options.h"
 #include "app/Tracking.h"
 #include "common/ScreenLayout.h"
+#include "res/resource.h"
 #include "screen/MouseInput.h"
 #include "screen/PlayAreaLocator.h"
 
 namespace {
 
-constexpr int kAutoPlayButton = 1003;
 using screen_layout::kCountRow;
 using screen_layout::kPlayAgain;
 using screen_layout::kTurnFlag;
@@ -153,7 +153,7 @@ void CBaseTemplateDlg::WatchMouseHold() {
         return;
     }
     GetCursorPos(&cursor);
-    if (WindowFromPoint(cursor) != ::GetDlgItem(m_hWnd, kAutoPlayButton)) {
+    if (WindowFromPoint(cursor) != ::GetDlgItem(m_hWnd, IDC_AUTOPLAY)) {
         ToggleAutoPlay();
     }
 }

@@ -3,12 +3,12 @@
 #include "app/BufferDC.h"
 #include "app/DisplayTables.h"
 #include "common/ScreenLayout.h"
+#include "res/resource.h"
 #include "screen/ScreenScan.h"
 
 namespace {
 
 // Bitmap resources of the display.
-constexpr UINT kSkinBitmap = 156;
 constexpr UINT kArrowBitmap = 158;
 constexpr UINT kTileBlankBitmap = 159;
 constexpr UINT kPipFaceBitmaps[7] = {162, 163, 164, 165, 166, 161, 160};
@@ -23,8 +23,6 @@ constexpr int kGreenHalves = 0;
 constexpr int kRedHalves = 2;
 constexpr int kBlueHalves = 4;
 
-// The control lies at (11, 11) in the dialog's client area, so it shows the skin from there.
-constexpr int kChartOrigin = 11;
 constexpr POINT kEndsPanelCorner = {130, 3};
 // The arrow's tip stands 12 pixels below its top; the ends-panel control gets a second arrow 47 across.
 constexpr int kArrowLift = 12;
@@ -58,7 +56,7 @@ ZemboDisplay::ZemboDisplay() : State(NoGameScreenString) {
 }
 
 void ZemboDisplay::LoadPieces() {
-    background_.LoadBitmap(kSkinBitmap);
+    background_.LoadBitmap(IDB_SKIN);
     arrow_.LoadBitmap(kArrowBitmap);
     for (int i = 0; i < 7; ++i) {
         pipFaces_[i].LoadBitmap(kPipFaceBitmaps[i]);
