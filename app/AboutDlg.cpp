@@ -3,14 +3,9 @@
 #include <string>
 
 #include "app/Links.h"
+#include "res/resource.h"
 
 namespace {
-
-constexpr UINT kAboutTemplate = 100;
-constexpr int kSiteLink = 1062;
-constexpr int kContactLink = 1063;
-constexpr int kFirstNotice = 1000;
-constexpr int kSecondNotice = 999;
 
 bool Inside(const RECT& r, POINT p) {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -24,7 +19,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-CAboutDlg::CAboutDlg() : CDialog(kAboutTemplate, nullptr) {}
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX, nullptr) {}
 
 CAboutDlg::~CAboutDlg() {
     if (noticeFont_ != nullptr) {
@@ -50,9 +45,9 @@ void CAboutDlg::OnPaint() {
     HDC hdc = dc.GetSafeHdc();
     SetBkMode(hdc, TRANSPARENT);
     SetTextColor(hdc, RGB(0, 0, 255));
-    RECT site = ControlClientRect(kSiteLink);
+    RECT site = ControlClientRect(IDC_SITE_LINK);
     DrawTextA(hdc, kMakerSiteText, -1, &site, DT_CENTER);
-    RECT contact = ControlClientRect(kContactLink);
+    RECT contact = ControlClientRect(IDC_CONTACT_LINK);
     DrawTextA(hdc, kSupportMailText, -1, &contact, DT_CENTER);
 
     static const std::string firstNotice =
@@ -64,18 +59,19 @@ void CAboutDlg::OnPaint() {
     if (noticeFont_ == nullptr) {
         noticeFont_ = CreateFontA(11, 5, 0, 0, 200, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, nullptr);
     }
-    ::SendMessageA(::GetDlgItem(m_hWnd, kFirstNotice), WM_SETFONT, reinterpret_cast<WPARAM>(noticeFont_),
+    ::SendMessageA(::GetDlgItem(m_hWnd, IDC_FIRST_NOTICE), WM_SETFONT, reinterpret_cast<WPARAM>(noticeFont_),
                    TRUE);
-    ::SetDlgItemTextA(m_hWnd, kFirstNotice, firstNotice.c_str());
-    ::SendMessageA(::GetDlgItem(m_hWnd, kSecondNotice), WM_SETFONT, reinterpret_cast<WPARAM>(noticeFont_),
+    ::SetDlgItemTextA(m_hWnd, IDC_FIRST_NOTICE, firstNotice.c_str());
+    ::SendMessageA(::GetDlgItem(m_hWnd, IDC_SECOND_NOTICE), WM_SETFONT, reinterpret_cast<WPARAM>(noticeFont_),
                    TRUE);
-    ::SetDlgItemTextA(m_hWnd, kSecondNotice, secondNotice.c_str());
+    ::SetDlgItemTextA(m_hWnd, IDC_SECOND_NOTICE, secondNotice.c_str());
 }
 
 void CAboutDlg::OnMouseMove(UINT flags, CPoint point) {
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (Inside(ControlScreenRect(kSiteLink), cursor) || Inside(ControlScreenRect(kContactLink), cursor)) {
+    if (Inside(ControlScreenRect(IDC_SITE_LINK), cursor) ||
+        Inside(ControlScreenRect(IDC_CONTACT_LINK), cursor)) {
         SetCursor(LoadCursorA(nullptr, IDC_HAND));
     }
     CDialog::OnMouseMove(flags, point);
@@ -84,9 +80,9 @@ void CAboutDlg::OnMouseMove(UINT flags, CPoint point) {
 void CAboutDlg::OnLButtonDown(UINT flags, CPoint point) {
     POINT cursor{};
     GetCursorPos(&cursor);
-    if (Inside(ControlScreenRect(kSiteLink), cursor)) {
+    if (Inside(ControlScreenRect(IDC_SITE_LINK), cursor)) {
         ShellExecuteA(nullptr, "open", kMakerSite, "", nullptr, SW_SHOW);
-    } else if (Inside(ControlScreenRect(kContactLink), cursor)) {
+    } else if (Inside(ControlScreenRect(IDC_CONTACT_LINK), cursor)) {
         ShellExecuteA(nullptr, "open", kMakerContactPage, "", nullptr, SW_SHOW);
     }
     CDialog::OnLButtonDown(flags, point);

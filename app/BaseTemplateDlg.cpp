@@ -8,19 +8,13 @@
 #include "app/Options.h"
 #include "app/ShellGlobals.h"
 #include "app/Tracking.h"
+#include "res/resource.h"
 #include "screen/GameWindowSearch.h"
 
 NOTIFYICONDATAA TrayIconData = {};
 
 namespace {
 
-constexpr UINT kMainDialogTemplate = 102;
-constexpr UINT kSkinBitmap = 156;
-constexpr int kMainIcon = 128;
-constexpr int kBrowseIconId = 134;
-constexpr int kTestSoundIconId = 133;
-constexpr int kDisplayControl = 1009;
-constexpr int kHiddenLabel = 1010;
 constexpr DWORD kTrayRecordSize = 488;
 constexpr int kButtonWidth = 94;
 constexpr int kButtonHeight = 30;
@@ -31,37 +25,37 @@ BEGIN_MESSAGE_MAP(CBaseTemplateDlg, CSkinDialog)
 ON_WM_SYSCOMMAND()
 ON_WM_PAINT()
 ON_WM_QUERYDRAGICON()
-ON_COMMAND(32772, &CBaseTemplateDlg::OnRequestAFeature)
-ON_COMMAND(32773, &CBaseTemplateDlg::OnReferAZembo)
-ON_COMMAND(32771, &CBaseTemplateDlg::OnProgramOptions)
-ON_COMMAND(32781, &CBaseTemplateDlg::OnInstructions)
-ON_COMMAND(32775, &CBaseTemplateDlg::OnWebsite)
-ON_COMMAND(32786, &CBaseTemplateDlg::OnNothing)
-ON_COMMAND(32777, &CBaseTemplateDlg::OnSubmitBugReport)
-ON_COMMAND(32787, &CBaseTemplateDlg::OnNothing)
-ON_COMMAND(32782, &CBaseTemplateDlg::OnRoomIntermediate)
-ON_COMMAND(32783, &CBaseTemplateDlg::OnRoomAdvanced)
-ON_COMMAND(32784, &CBaseTemplateDlg::OnRoomExpert)
-ON_COMMAND(32785, &CBaseTemplateDlg::OnRoomMaster)
-ON_COMMAND(32779, &CBaseTemplateDlg::OnRoomBeginner)
-ON_COMMAND(32778, &CBaseTemplateDlg::OnRoomSocial)
-ON_COMMAND(32774, &CBaseTemplateDlg::OnAbout)
+ON_COMMAND(ID_REQUEST_FEATURE, &CBaseTemplateDlg::OnRequestAFeature)
+ON_COMMAND(ID_REFER_A_ZEMBO, &CBaseTemplateDlg::OnReferAZembo)
+ON_COMMAND(ID_PROGRAM_OPTIONS, &CBaseTemplateDlg::OnProgramOptions)
+ON_COMMAND(ID_INSTRUCTIONS, &CBaseTemplateDlg::OnInstructions)
+ON_COMMAND(ID_WEBSITE, &CBaseTemplateDlg::OnWebsite)
+ON_COMMAND(ID_RESERVED_32786, &CBaseTemplateDlg::OnNothing)
+ON_COMMAND(ID_SUBMIT_BUG_REPORT, &CBaseTemplateDlg::OnSubmitBugReport)
+ON_COMMAND(ID_RESERVED_32787, &CBaseTemplateDlg::OnNothing)
+ON_COMMAND(ID_ROOM_INTERMEDIATE, &CBaseTemplateDlg::OnRoomIntermediate)
+ON_COMMAND(ID_ROOM_ADVANCED, &CBaseTemplateDlg::OnRoomAdvanced)
+ON_COMMAND(ID_ROOM_EXPERT, &CBaseTemplateDlg::OnRoomExpert)
+ON_COMMAND(ID_ROOM_MASTER, &CBaseTemplateDlg::OnRoomMaster)
+ON_COMMAND(ID_ROOM_BEGINNER, &CBaseTemplateDlg::OnRoomBeginner)
+ON_COMMAND(ID_ROOM_SOCIAL, &CBaseTemplateDlg::OnRoomSocial)
+ON_COMMAND(ID_ABOUT, &CBaseTemplateDlg::OnAbout)
 ON_MESSAGE(WM_USER + 25, &CBaseTemplateDlg::OnTrayNotify)
-ON_COMMAND(32789, &CBaseTemplateDlg::OnTrayRestore)
+ON_COMMAND(ID_TRAY_RESTORE, &CBaseTemplateDlg::OnTrayRestore)
 ON_WM_CLOSE()
 ON_WM_TIMER()
-ON_BN_CLICKED(1004, &CBaseTemplateDlg::OnShowHint)
-ON_BN_CLICKED(1006, &CBaseTemplateDlg::OnCollapse)
-ON_BN_CLICKED(1005, &CBaseTemplateDlg::OnPlayHint)
-ON_BN_CLICKED(1003, &CBaseTemplateDlg::ToggleAutoPlay)
-ON_BN_CLICKED(1011, &CBaseTemplateDlg::OnNothing)
-ON_COMMAND(32791, &CBaseTemplateDlg::OnProgramOptions)
+ON_BN_CLICKED(IDC_SHOW_HINT, &CBaseTemplateDlg::OnShowHint)
+ON_BN_CLICKED(IDC_COLLAPSE, &CBaseTemplateDlg::OnCollapse)
+ON_BN_CLICKED(IDC_PLAY_HINT, &CBaseTemplateDlg::OnPlayHint)
+ON_BN_CLICKED(IDC_AUTOPLAY, &CBaseTemplateDlg::ToggleAutoPlay)
+ON_BN_CLICKED(IDC_TEST, &CBaseTemplateDlg::OnNothing)
+ON_COMMAND(ID_TRAY_OPTIONS, &CBaseTemplateDlg::OnProgramOptions)
 ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
-CBaseTemplateDlg::CBaseTemplateDlg(CWnd* parent) : CSkinDialog(kMainDialogTemplate, kSkinBitmap, parent) {
+CBaseTemplateDlg::CBaseTemplateDlg(CWnd* parent) : CSkinDialog(IDD_MAIN_DIALOG, IDB_SKIN, parent) {
     AutoPlayStart = COleDateTime(0.0);
-    icon = LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(kMainIcon));
+    icon = LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
 }
 
 CBaseTemplateDlg::~CBaseTemplateDlg() = default;
@@ -74,7 +68,7 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
     CSkinDialog::OnInitDialog();
     SetIcon(icon, TRUE);
     SetIcon(icon, FALSE);
-    display.SubclassDlgItem(kDisplayControl, this);
+    display.SubclassDlgItem(IDC_DISPLAY, this);
     LoadIcons();
     LoadOptions();
     ApplyAlwaysOnTop(true);
@@ -101,9 +95,9 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
 void CBaseTemplateDlg::LoadIcons() {
     HINSTANCE instance = AfxGetInstanceHandle();
     BrowseIcon =
-        static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(kBrowseIconId), IMAGE_ICON, 16, 16, 0));
+        static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_BROWSE), IMAGE_ICON, 16, 16, 0));
     TestSoundIcon =
-        static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(kTestSoundIconId), IMAGE_ICON, 16, 16, 0));
+        static_cast<HICON>(LoadImageA(instance, MAKEINTRESOURCEA(IDI_TEST_SOUND), IMAGE_ICON, 16, 16, 0));
 }
 
 // At start-up the dialog is also brought to the front; after the options dialog it is not.
@@ -129,7 +123,7 @@ void CBaseTemplateDlg::FillTrayIconData() {
     TrayIconData.hWnd = m_hWnd;
     TrayIconData.uID = kTrayIconId;
     TrayIconData.uCallbackMessage = kTrayCallbackMessage;
-    TrayIconData.hIcon = LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(kMainIcon));
+    TrayIconData.hIcon = LoadIconA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_MAINFRAME));
     static const char kTip[] = "Domino Zembo";
     std::memcpy(TrayIconData.szTip, kTip, sizeof kTip);
     TrayIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
@@ -141,12 +135,15 @@ void CBaseTemplateDlg::PlaceControls() {
     ::GetClientRect(m_hWnd, &client);
     const int w = client.right - client.left;
     const int h = client.bottom - client.top;
-    ::MoveWindow(::GetDlgItem(m_hWnd, kHiddenLabel), w - 75, h - 17, 71, 14, FALSE);
+    ::MoveWindow(::GetDlgItem(m_hWnd, IDC_HIDDEN_LABEL), w - 75, h - 17, 71, 14, FALSE);
     const struct {
         int id;
         int x;
         int y;
-    } buttons[] = {{1004, 15, 237}, {1005, 15, 268}, {1003, 119, 237}, {1006, 119, 268}};
+    } buttons[] = {{IDC_SHOW_HINT, 15, 237},
+                   {IDC_PLAY_HINT, 15, 268},
+                   {IDC_AUTOPLAY, 119, 237},
+                   {IDC_COLLAPSE, 119, 268}};
     for (const auto& b : buttons) {
         ::MoveWindow(::GetDlgItem(m_hWnd, b.id), b.x, b.y, kButtonWidth, kButtonHeight, TRUE);
     }
@@ -161,11 +158,11 @@ void CBaseTemplateDlg::ResizeForScreenDpi() {
     if (dpi <= 96) {
         return;
     }
-    HBITMAP skin = LoadBitmapA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(kSkinBitmap));
+    HBITMAP skin = LoadBitmapA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDB_SKIN));
     BITMAP info{};
     GetObjectA(skin, sizeof info, &info);
     DeleteObject(skin);
-    ::MoveWindow(::GetDlgItem(m_hWnd, kDisplayControl), 8, 11, 220, 180, TRUE);
+    ::MoveWindow(::GetDlgItem(m_hWnd, IDC_DISPLAY), 8, 11, 220, 180, TRUE);
     const SIZE size = HighDpiDialogSize(dpi, SIZE{info.bmWidth, info.bmHeight});
     ::SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE);
 }

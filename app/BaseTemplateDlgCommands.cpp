@@ -9,12 +9,12 @@
 #include "app/Options.h"
 #include "app/ProgramOptions.h"
 #include "kestrin/Kestrin.h"
+#include "res/resource.h"
 
 namespace {
 
 constexpr int kCollapseOffset = 232;
-constexpr int kChartOrigin = 11;  // the chart's top-left corner in the dialog's client area
-constexpr int kPlayButtons[] = {1003, 1004, 1005, 1006};
+constexpr int kPlayButtons[] = {IDC_AUTOPLAY, IDC_SHOW_HINT, IDC_PLAY_HINT, IDC_COLLAPSE};
 
 void OpenRoom(const char* tab) {
     const std::string address = std::string("http://") + kPortalHost + "/games/dominoes?tab=" + tab;
@@ -95,7 +95,7 @@ void CBaseTemplateDlg::OnCollapse() {
     }
     // Collapsing lifts the buttons over the hidden chart and shortens the dialog by as much.
     const int shift = Expanded ? -CollapseOffset : CollapseOffset;
-    ::ShowWindow(::GetDlgItem(m_hWnd, 1009), Expanded ? SW_HIDE : SW_SHOW);
+    ::ShowWindow(::GetDlgItem(m_hWnd, IDC_DISPLAY), Expanded ? SW_HIDE : SW_SHOW);
     for (int i = 0; i < 4; ++i) {
         const RECT& b = buttons[i];
         ::MoveWindow(::GetDlgItem(m_hWnd, kPlayButtons[i]), b.left, b.top + shift, b.right - b.left,
@@ -104,12 +104,12 @@ void CBaseTemplateDlg::OnCollapse() {
     ::MoveWindow(m_hWnd, dialog.left, dialog.top, dialog.right - dialog.left,
                  dialog.bottom - dialog.top + shift, TRUE);
     if (Expanded) {
-        ::EnableWindow(::GetDlgItem(m_hWnd, 1004), FALSE);
-        ::SetWindowTextA(::GetDlgItem(m_hWnd, 1006), "Expand");
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_SHOW_HINT), FALSE);
+        ::SetWindowTextA(::GetDlgItem(m_hWnd, IDC_COLLAPSE), "Expand");
         Expanded = 0;
     } else {
-        ::EnableWindow(::GetDlgItem(m_hWnd, 1004), AutoPlayOn ? FALSE : TRUE);
-        ::SetWindowTextA(::GetDlgItem(m_hWnd, 1006), "Collapse");
+        ::EnableWindow(::GetDlgItem(m_hWnd, IDC_SHOW_HINT), AutoPlayOn ? FALSE : TRUE);
+        ::SetWindowTextA(::GetDlgItem(m_hWnd, IDC_COLLAPSE), "Collapse");
         Expanded = 1;
     }
     SetExpandedLook(Expanded);

@@ -6,15 +6,16 @@
 #include "app/BaseTemplateDlg.h"
 #include "app/Options.h"
 #include "app/Tracking.h"
+#include "common/ScreenLayout.h"
+#include "res/resource.h"
 #include "screen/MouseInput.h"
 #include "screen/PlayAreaLocator.h"
 
 namespace {
 
-constexpr int kAutoPlayButton = 1003;
-constexpr size_t kCountRowFlag = 42;
-constexpr size_t kTurnFlag = 48;
-constexpr size_t kPlayAgainFlag = 52;
+using screen_layout::kCountRow;
+using screen_layout::kPlayAgain;
+using screen_layout::kTurnFlag;
 
 struct WindowQuery {
     const char* className;
@@ -53,7 +54,7 @@ void CBaseTemplateDlg::UpdateTracking(std::string s) {
 
 ActionList CBaseTemplateDlg::ChooseFor(const std::string& s) {
     const int32_t myScore = screen.ReadMyScore();
-    const std::pair<int32_t, int32_t> counts = screen.ReadCounts(ScreenAt(s, kCountRowFlag));
+    const std::pair<int32_t, int32_t> counts = screen.ReadCounts(ScreenAt(s, kCountRow));
     return engine.ChooseMove(s, counts.first, counts.second, myScore);
 }
 
@@ -152,7 +153,7 @@ void CBaseTemplateDlg::WatchMouseHold() {
         return;
     }
     GetCursorPos(&cursor);
-    if (WindowFromPoint(cursor) != ::GetDlgItem(m_hWnd, kAutoPlayButton)) {
+    if (WindowFromPoint(cursor) != ::GetDlgItem(m_hWnd, IDC_AUTOPLAY)) {
         ToggleAutoPlay();
     }
 }
@@ -170,7 +171,7 @@ void CBaseTemplateDlg::AutoPlayStep() {
     const ActionList list = ChooseFor(autoPlayScreen_);
     MoveReady = screen.PlayActions(list);
     Idle = true;
-    if (!AlwaysPlayAgain && ScreenAt(autoPlayScreen_, kPlayAgainFlag) == 'X') {
+    if (!AlwaysPlayAgain && ScreenAt(autoPlayScreen_, kPlayAgain) == 'X') {
         ToggleAutoPlay();
     }
 }

@@ -5,10 +5,10 @@
 #include "app/BaseTemplateDlg.h"
 #include "app/Options.h"
 #include "app/ShellGlobals.h"
+#include "res/resource.h"
 
 namespace {
 
-constexpr UINT kTrayMenu = 137;
 constexpr UINT kTrayMenuFlags = TPM_RIGHTBUTTON | TPM_RIGHTALIGN | TPM_BOTTOMALIGN;
 constexpr UINT kAboutBoxCommand = 0x0010;
 
@@ -50,7 +50,7 @@ LRESULT CBaseTemplateDlg::OnTrayNotify(WPARAM iconId, LPARAM mouseMessage) {
             POINT cursor{};
             GetCursorPos(&cursor);
             ::SetForegroundWindow(m_hWnd);
-            HMENU menu = LoadMenuA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(kTrayMenu));
+            HMENU menu = LoadMenuA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDR_TRAY_MENU));
             TrackPopupMenu(GetSubMenu(menu, 0), kTrayMenuFlags, cursor.x, cursor.y, 0, m_hWnd, nullptr);
             ::PostMessageA(m_hWnd, WM_NULL, 0, 0);
             DestroyMenu(menu);

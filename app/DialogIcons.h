@@ -4,5 +4,5 @@
 
 #include "platform/WinTypes.h"
 
-extern HICON BrowseIcon;     // icon 134, 16 x 16
-extern HICON TestSoundIcon;  // icon 133, 16 x 16
+extern HICON BrowseIcon;     // icon IDI_BROWSE, 16 x 16
+extern HICON TestSoundIcon;  // icon IDI_TEST_SOUND, 16 x 16

@@ -12,6 +12,9 @@ constexpr int kTileCount = 28;
 // A tile of the chart is 29 x 16 pixels, and the tiles touch: columns 29 apart, rows 16 apart.
 constexpr int kChartTileWidth = 29;
 constexpr int kChartTileHeight = 16;
+// The chart's top-left corner in the main dialog's client area: the display shows the skin from there,
+// and a click on the dialog is turned into chart coordinates by it.
+constexpr int kChartOrigin = 11;
 
 // Top-left corner of each tile in the chart: tile (high h, low l) at (3 + 29 * (6 - h), 139 - 16 * l).
 extern std::array<POINT, kTileCount> TileLayout;

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/ScreenLayout.h"
 #include "screen/WindowGeometry.h"
 
 namespace {
 
-constexpr size_t kTurnFlag = 48;
+using screen_layout::kHandLength;
+using screen_layout::kTurnFlag;
 constexpr uint32_t kHoldMs = 3000;
 constexpr double kHoldRadius = 15.0;
 constexpr uint32_t kBackgroundMs = 3000;
@@ -20,7 +22,7 @@ bool PlayersTurn(const std::string& s) {
 
 int32_t HandTilesRead(const std::string& s) {
     int32_t n = 0;
-    for (size_t i = 0; i + 1 < 36 && i + 1 < s.size(); i += 2) {
+    for (size_t i = 0; i + 1 < size_t(kHandLength) && i + 1 < s.size(); i += 2) {
         if (s[i] != '.' && s[i + 1] != '.') {
             ++n;
         }
@@ -29,7 +31,7 @@ int32_t HandTilesRead(const std::string& s) {
 }
 
 const char* WatchingStatus(const std::string& s, int32_t k) {
-    if (s.size() <= kTurnFlag) {
+    if (s.size() <= size_t(kTurnFlag)) {
         return nullptr;
     }
     if (!PlayersTurn(s)) {

@@ -8,33 +8,12 @@
 #include "app/ModulePaths.h"
 #include "app/Options.h"
 #include "platform/classlib/FileDialog.h"
+#include "res/resource.h"
 
 HICON BrowseIcon = nullptr;
 HICON TestSoundIcon = nullptr;
 
 namespace {
-
-constexpr UINT kTemplate = 130;
-
-constexpr int kSpeedGroup = 1001;
-constexpr int kAllowJoining = 1013;
-constexpr int kDenyJoining = 1014;
-constexpr int kWaitForMissing = 1015;
-constexpr int kPlayRobot = 1016;
-constexpr int kExtendTime = 1017;
-constexpr int kDoNotExtend = 1018;
-constexpr int kNoFivesCheck = 1019;
-constexpr int kTestSoundButton = 1036;
-constexpr int kBrowseButton = 1037;
-constexpr int kSoundFileEdit = 1040;
-constexpr int kPlayTimeCombo = 1041;
-constexpr int kAlwaysPlayAgainCheck = 1042;
-constexpr int kAlwaysOnTopCheck = 1043;
-constexpr int kAlwaysHintCheck = 1044;
-constexpr int kSpeedSlider = 1045;
-constexpr int kPlaySoundCheck = 1047;
-constexpr int kDefaultButton = 1161;
-constexpr int kMinimizeToTrayCheck = 1263;
 
 // The combo's items, in the order of PlayTime's values; the last one is no limit.
 constexpr const char* kPlayTimes[] = {"1 hour",  "2 hour",  "4 hour",    "8 hour",
@@ -45,30 +24,30 @@ constexpr int kDefaultSpeed = 5;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CProgramOptions, CDialog)
-ON_BN_CLICKED(kDefaultButton, &CProgramOptions::OnDefault)
+ON_BN_CLICKED(IDC_DEFAULT, &CProgramOptions::OnDefault)
 ON_WM_HSCROLL()
-ON_BN_CLICKED(kPlaySoundCheck, &CProgramOptions::OnPlaySoundCheck)
-ON_BN_CLICKED(kTestSoundButton, &CProgramOptions::OnTestSound)
-ON_BN_CLICKED(kBrowseButton, &CProgramOptions::OnBrowseSound)
-ON_BN_CLICKED(kAlwaysPlayAgainCheck, &CProgramOptions::OnAlwaysPlayAgain)
-ON_CBN_SELCHANGE(kPlayTimeCombo, &CProgramOptions::OnSelChangePlayTime)
+ON_BN_CLICKED(IDC_PLAY_SOUND, &CProgramOptions::OnPlaySoundCheck)
+ON_BN_CLICKED(IDC_TEST_SOUND, &CProgramOptions::OnTestSound)
+ON_BN_CLICKED(IDC_BROWSE, &CProgramOptions::OnBrowseSound)
+ON_BN_CLICKED(IDC_ALWAYS_PLAY_AGAIN, &CProgramOptions::OnAlwaysPlayAgain)
+ON_CBN_SELCHANGE(IDC_PLAY_TIME, &CProgramOptions::OnSelChangePlayTime)
 END_MESSAGE_MAP()
 
-CProgramOptions::CProgramOptions(CWnd* parent) : CDialog(kTemplate, parent) {}
+CProgramOptions::CProgramOptions(CWnd* parent) : CDialog(IDD_PROGRAM_OPTIONS, parent) {}
 
 void CProgramOptions::DoDataExchange(CDataExchange* exchange) {
     CDialog::DoDataExchange(exchange);
-    DDX_Control(exchange, kBrowseButton, browseButton_);
-    DDX_Control(exchange, kTestSoundButton, testSoundButton_);
-    DDX_Control(exchange, kSpeedSlider, speedSlider_);
-    DDX_Control(exchange, kPlayTimeCombo, playTimeCombo_);
-    DDX_Check(exchange, kAlwaysOnTopCheck, alwaysOnTop_);
-    DDX_Check(exchange, kAlwaysHintCheck, alwaysHint_);
-    DDX_Check(exchange, kMinimizeToTrayCheck, minimizeToTray_);
-    DDX_Check(exchange, kAlwaysPlayAgainCheck, alwaysPlayAgain_);
-    DDX_Check(exchange, kPlaySoundCheck, playSoundOnStart_);
-    DDX_Text(exchange, kSoundFileEdit, soundFile_);
-    DDX_Check(exchange, kNoFivesCheck, noFives_);
+    DDX_Control(exchange, IDC_BROWSE, browseButton_);
+    DDX_Control(exchange, IDC_TEST_SOUND, testSoundButton_);
+    DDX_Control(exchange, IDC_SPEED_SLIDER, speedSlider_);
+    DDX_Control(exchange, IDC_PLAY_TIME, playTimeCombo_);
+    DDX_Check(exchange, IDC_ALWAYS_ON_TOP, alwaysOnTop_);
+    DDX_Check(exchange, IDC_ALWAYS_HINT, alwaysHint_);
+    DDX_Check(exchange, IDC_MINIMIZE_TO_TRAY, minimizeToTray_);
+    DDX_Check(exchange, IDC_ALWAYS_PLAY_AGAIN, alwaysPlayAgain_);
+    DDX_Check(exchange, IDC_PLAY_SOUND, playSoundOnStart_);
+    DDX_Text(exchange, IDC_SOUND_FILE, soundFile_);
+    DDX_Check(exchange, IDC_NO_FIVES, noFives_);
 }
 
 BOOL CProgramOptions::OnInitDialog() {
@@ -108,24 +87,24 @@ void CProgramOptions::LoadFromGlobals() {
 }
 
 void CProgramOptions::SetRadios(BOOL playRobot, BOOL allowJoining, BOOL extendTime) {
-    ::CheckDlgButton(m_hWnd, kPlayRobot, playRobot ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(m_hWnd, kWaitForMissing, playRobot ? BST_UNCHECKED : BST_CHECKED);
-    ::CheckDlgButton(m_hWnd, kAllowJoining, allowJoining ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(m_hWnd, kDenyJoining, allowJoining ? BST_UNCHECKED : BST_CHECKED);
-    ::CheckDlgButton(m_hWnd, kDoNotExtend, extendTime ? BST_UNCHECKED : BST_CHECKED);
-    ::CheckDlgButton(m_hWnd, kExtendTime, extendTime ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_PLAY_ROBOT, playRobot ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_WAIT_FOR_MISSING, playRobot ? BST_UNCHECKED : BST_CHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_ALLOW_JOINING, allowJoining ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_DENY_JOINING, allowJoining ? BST_UNCHECKED : BST_CHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_DO_NOT_EXTEND, extendTime ? BST_UNCHECKED : BST_CHECKED);
+    ::CheckDlgButton(m_hWnd, IDC_EXTEND_TIME, extendTime ? BST_CHECKED : BST_UNCHECKED);
 }
 
 void CProgramOptions::ShowSpeedCaption() {
     char caption[64];
     std::snprintf(caption, sizeof caption, "Play Speed        %d  ", speedSlider_.GetPos());
-    ::SetDlgItemTextA(m_hWnd, kSpeedGroup, caption);
+    ::SetDlgItemTextA(m_hWnd, IDC_SPEED_GROUP, caption);
 }
 
 void CProgramOptions::OnOK() {
-    MissingPlayer = ::IsDlgButtonChecked(m_hWnd, kPlayRobot) == BST_CHECKED;
-    JoiningPlayer = ::IsDlgButtonChecked(m_hWnd, kAllowJoining) == BST_CHECKED;
-    TimeExpired = ::IsDlgButtonChecked(m_hWnd, kExtendTime) == BST_CHECKED;
+    MissingPlayer = ::IsDlgButtonChecked(m_hWnd, IDC_PLAY_ROBOT) == BST_CHECKED;
+    JoiningPlayer = ::IsDlgButtonChecked(m_hWnd, IDC_ALLOW_JOINING) == BST_CHECKED;
+    TimeExpired = ::IsDlgButtonChecked(m_hWnd, IDC_EXTEND_TIME) == BST_CHECKED;
     SaveSettings();
     OptionsChanged = true;
     CDialog::OnOK();
@@ -174,7 +153,7 @@ void CProgramOptions::OnHScroll(UINT code, UINT position, CScrollBar* bar) {
 void CProgramOptions::OnPlaySoundCheck() {
     UpdateData(TRUE);
     BOOL enable = playSoundOnStart_ ? TRUE : FALSE;
-    GetDlgItem(kSoundFileEdit)->EnableWindow(enable);
+    GetDlgItem(IDC_SOUND_FILE)->EnableWindow(enable);
     testSoundButton_.EnableWindow(enable);
     browseButton_.EnableWindow(enable);
 }
@@ -212,5 +191,5 @@ void CProgramOptions::OnBrowseSound() {
         return;
     }
     soundFile_ = open.GetPathName();
-    ::SetDlgItemTextA(m_hWnd, kSoundFileEdit, soundFile_.c_str());
+    ::SetDlgItemTextA(m_hWnd, IDC_SOUND_FILE, soundFile_.c_str());
 }

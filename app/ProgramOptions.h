@@ -1,6 +1,6 @@
-// The modal options dialog (template 130, "Program options"). It edits every option, writes the INI file
-// on OK and raises OptionsChanged; the caller then re-reads the file with LoadOptions. Only the three
-// pop-up answers go to their globals directly, and only on OK, so Cancel leaves file and globals alone.
+// The modal options dialog (template IDD_PROGRAM_OPTIONS, "Program options"). It edits every option, writes
+// the INI file on OK and raises OptionsChanged; the caller then re-reads the file with LoadOptions. Only the
+// three pop-up answers go to their globals directly, and only on OK, so Cancel leaves file and globals alone.
 #pragma once
 
 #include <string>

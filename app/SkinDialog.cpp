@@ -1,13 +1,9 @@
 #include "app/SkinDialog.h"
 
 #include "app/SkinPainter.h"
+#include "res/resource.h"
 
 namespace {
-
-constexpr int kAutoPlayButton = 1003;
-constexpr int kShowHintButton = 1004;
-constexpr int kPlayHintButton = 1005;
-constexpr int kCollapseButton = 1006;
 
 // The four faces of each button look: normal, hover, pressed, disabled.
 struct FaceSet {
@@ -38,10 +34,10 @@ CSkinDialog::CSkinDialog(UINT templateId, UINT skinId, CWnd* parent) : CDialog(t
 
 void CSkinDialog::DoDataExchange(CDataExchange* exchange) {
     CDialog::DoDataExchange(exchange);
-    DDX_Control(exchange, kAutoPlayButton, autoPlayButton_);
-    DDX_Control(exchange, kPlayHintButton, playHintButton_);
-    DDX_Control(exchange, kShowHintButton, showHintButton_);
-    DDX_Control(exchange, kCollapseButton, collapseButton_);
+    DDX_Control(exchange, IDC_AUTOPLAY, autoPlayButton_);
+    DDX_Control(exchange, IDC_PLAY_HINT, playHintButton_);
+    DDX_Control(exchange, IDC_SHOW_HINT, showHintButton_);
+    DDX_Control(exchange, IDC_COLLAPSE, collapseButton_);
 }
 
 BOOL CSkinDialog::OnInitDialog() {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/DisplayTables.h"
+#include "common/ScreenLayout.h"
 #include "engine/Engine.h"
 #include "screen/GameScreen.h"
 #include "screen/PlayAreaLocator.h"
@@ -14,14 +15,16 @@ bool InGame = true;
 
 namespace {
 
-constexpr size_t kHandEnd = 36;
-constexpr size_t kResultPanelFlag = 51;
-constexpr size_t kPlayAgainFlag = 52;
-constexpr size_t kNewHandFlag = 63;
+using screen_layout::kFlag63;
+using screen_layout::kHandLength;
+using screen_layout::kPlayAgain;
+using screen_layout::kResultPanel;
+using screen_layout::kSideField;
+using screen_layout::kSideFieldsEnd;
 constexpr int kDealtHandTiles = 7;
 
 bool ShowsGameEnd(const std::string& s) {
-    return ScreenAt(s, kResultPanelFlag) == 'X' || ScreenAt(s, kPlayAgainFlag) == 'X';
+    return ScreenAt(s, kResultPanel) == 'X' || ScreenAt(s, kPlayAgain) == 'X';
 }
 
 // The panel's token number, or the white token text when the panel gives none; never negative, since
@@ -70,11 +73,11 @@ bool CountGameEnd(const std::string& s, GameScreen& screen) {
 }
 
 bool IsNewHand(const std::string& s) {
-    if (ScreenAt(s, kNewHandFlag) != 'X') {
+    if (ScreenAt(s, kFlag63) != 'X') {
         return false;
     }
     int tiles = 0;
-    for (size_t i = 0; i < kHandEnd; i += 2) {
+    for (int32_t i = 0; i < kHandLength; i += 2) {
         if (ScreenAt(s, i) != '.') {
             ++tiles;
         }
@@ -90,10 +93,10 @@ void ResetTrackingTables() {
 }
 
 void MarkScreenTilesSeen(const std::string& s) {
-    for (size_t field = 36; field <= 40; field += 2) {
+    for (int32_t field = kSideField; field < kSideFieldsEnd; field += 2) {
         MarkTileSeen(ScreenAt(s, field), ScreenAt(s, field + 1));
     }
-    for (size_t i = 0; i < kHandEnd; i += 2) {
+    for (int32_t i = 0; i < kHandLength; i += 2) {
         if (ScreenAt(s, i) != '.') {
             MarkTileSeen(ScreenAt(s, i), ScreenAt(s, i + 1));
         }

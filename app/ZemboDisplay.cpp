@@ -2,12 +2,13 @@
 
 #include "app/BufferDC.h"
 #include "app/DisplayTables.h"
+#include "common/ScreenLayout.h"
+#include "res/resource.h"
 #include "screen/ScreenScan.h"
 
 namespace {
 
 // Bitmap resources of the display.
-constexpr UINT kSkinBitmap = 156;
 constexpr UINT kArrowBitmap = 158;
 constexpr UINT kTileBlankBitmap = 159;
 constexpr UINT kPipFaceBitmaps[7] = {162, 163, 164, 165, 166, 161, 160};
@@ -22,22 +23,26 @@ constexpr int kGreenHalves = 0;
 constexpr int kRedHalves = 2;
 constexpr int kBlueHalves = 4;
 
-// The control lies at (11, 11) in the dialog's client area, so it shows the skin from there.
-constexpr int kChartOrigin = 11;
 constexpr POINT kEndsPanelCorner = {130, 3};
 // The arrow's tip stands 12 pixels below its top; the ends-panel control gets a second arrow 47 across.
 constexpr int kArrowLift = 12;
 constexpr int kSecondArrowOffset = 47;
 constexpr size_t kMaxFiveUpRecords = 8;
 
-constexpr size_t kHandEnd = 36;
-constexpr size_t kPanelFlag = 43;
-constexpr size_t kFirstEnd = 44;
-constexpr size_t kTurnFlag = 48;
-constexpr int kEndsPanelControl = 43;
+using screen_layout::kBottomEnd;
+using screen_layout::kEndCount;
+using screen_layout::kEndsPanel;
+using screen_layout::kFirstEnd;
+using screen_layout::kFirstTileLower;
+using screen_layout::kFirstTileUpper;
+using screen_layout::kHandLength;
+using screen_layout::kLeftEnd;
+using screen_layout::kRightEnd;
+using screen_layout::kTopEnd;
+using screen_layout::kTurnFlag;
 
 bool InHand(int code) {
-    return code >= 0 && code < int(kHandEnd);
+    return code >= 0 && code < kHandLength;
 }
 
 }  // namespace
@@ -51,7 +56,7 @@ ZemboDisplay::ZemboDisplay() : State(NoGameScreenString) {
 }
 
 void ZemboDisplay::LoadPieces() {
-    background_.LoadBitmap(kSkinBitmap);
+    background_.LoadBitmap(IDB_SKIN);
     arrow_.LoadBitmap(kArrowBitmap);
     for (int i = 0; i < 7; ++i) {
         pipFaces_[i].LoadBitmap(kPipFaceBitmaps[i]);
@@ -73,13 +78,13 @@ void ZemboDisplay::LoadPieces() {
 
 void ZemboDisplay::InitPositions() {
     Positions.fill({-1, -1});
-    Positions[38] = {0, 0};
-    Positions[40] = {0, 0};
-    Positions[43] = {133, 28};
-    Positions[44] = {134, 29};
-    Positions[45] = {161, 7};
-    Positions[46] = {186, 29};
-    Positions[47] = {161, 51};
+    Positions[kFirstTileUpper] = {0, 0};
+    Positions[kFirstTileLower] = {0, 0};
+    Positions[kEndsPanel] = {133, 28};
+    Positions[kLeftEnd] = {134, 29};
+    Positions[kTopEnd] = {161, 7};
+    Positions[kRightEnd] = {186, 29};
+    Positions[kBottomEnd] = {161, 51};
 }
 
 void ZemboDisplay::InitFiveUpSlots() {
@@ -195,7 +200,7 @@ void ZemboDisplay::PaintTileChart(CDC* dc) {
             continue;
         }
         const std::string& name = DisplayTileNames[i];
-        for (size_t p = 0; p < kHandEnd; p += 2) {
+        for (size_t p = 0; p < size_t(kHandLength); p += 2) {
             if (StateAt(p) != name[0] || StateAt(p + 1) != name[1]) {
                 continue;
             }
@@ -210,8 +215,8 @@ void ZemboDisplay::PaintTileChart(CDC* dc) {
 }
 
 void ZemboDisplay::PaintEnds(CDC* dc) {
-    endsPanels_[StateAt(kPanelFlag) == 'D' ? 0 : 1].Draw(dc, kEndsPanelCorner.x, kEndsPanelCorner.y);
-    for (size_t p = kFirstEnd; p < kFirstEnd + 4; ++p) {
+    endsPanels_[StateAt(kEndsPanel) == 'D' ? 0 : 1].Draw(dc, kEndsPanelCorner.x, kEndsPanelCorner.y);
+    for (size_t p = kFirstEnd; p < size_t(kFirstEnd + kEndCount); ++p) {
         char end = StateAt(p);
         if (end == '.') {
             continue;
@@ -248,7 +253,7 @@ void ZemboDisplay::PaintArrow(CDC* dc) {
         if (ArrowX > 0 || ArrowY > 0) {
             arrow_.Draw(dc, ArrowX, ArrowY - kArrowLift);
         }
-        POINT control = Positions[kEndsPanelControl];
+        POINT control = Positions[kEndsPanel];
         if (ArrowX == control.x && ArrowY == control.y) {
             arrow_.Draw(dc, ArrowX + kSecondArrowOffset, ArrowY - kArrowLift);
         }

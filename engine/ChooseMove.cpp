@@ -6,11 +6,31 @@
 
 namespace {
 
+using screen_layout::kBlockedLabel;
+using screen_layout::kBlockedLeadTile;
+using screen_layout::kBottomEnd;
+using screen_layout::kButton49;
+using screen_layout::kButton50;
+using screen_layout::kButton56;
+using screen_layout::kButton61;
+using screen_layout::kEndsPanel;
+using screen_layout::kExtendTurnTime;
+using screen_layout::kHandLength;
+using screen_layout::kJoiningPlayer;
+using screen_layout::kLeftEnd;
+using screen_layout::kMissingPlayer;
+using screen_layout::kPlayAgain;
+using screen_layout::kResultPanel;
+using screen_layout::kRightEnd;
+using screen_layout::kTopEnd;
+using screen_layout::kTurnFlag;
+using screen_layout::kWaitingForPlayer;
+using screen_layout::kWarning;
+
 // Button and pop-up flags in the order they are answered ("Joining Player" before "Waiting for Player").
-constexpr int32_t kFlagOrder[] = {49, 50, 51, 52, 54, 53, 55, 56, 61, 62, 64};
-constexpr int32_t kTurnFlag = 48;
-constexpr int32_t kPanelFlag = 43;
-constexpr int32_t kBlockedLabel = 65;
+constexpr int32_t kFlagOrder[] = {kButton49,      kButton50,         kResultPanel,   kPlayAgain,
+                                  kJoiningPlayer, kWaitingForPlayer, kMissingPlayer, kButton56,
+                                  kButton61,      kWarning,          kExtendTurnTime};
 
 }  // namespace
 
@@ -29,14 +49,14 @@ ActionList Engine::ChooseMove(std::string screen, int32_t opponentTiles, int32_t
     if (s[kTurnFlag] != 'X') {
         return {};
     }
-    if (s[kPanelFlag] == 'U') {
-        return {kPanelFlag};  // the panel of open ends is not shown
+    if (s[kEndsPanel] == 'U') {
+        return {kEndsPanel};  // the panel of open ends is not shown
     }
     unseenCount = CountUnseen();
 
     // The spinner lies at the right line end when only that end shows a crosswise double.
-    if (s[44] != '.' && s[45] == '.' && s[46] != '.' && s[47] == '.' && IsDoubleChar(s[46]) &&
-        !IsDoubleChar(s[44])) {
+    if (s[kLeftEnd] != '.' && s[kTopEnd] == '.' && s[kRightEnd] != '.' && s[kBottomEnd] == '.' &&
+        IsDoubleChar(s[kRightEnd]) && !IsDoubleChar(s[kLeftEnd])) {
         SpinnerEnd = 2;
     }
     UpdateOpponentKnowledge(s);
@@ -54,14 +74,14 @@ ActionList Engine::ChooseMove(std::string screen, int32_t opponentTiles, int32_t
     }
     CollectScoringHints(s);
     myTiles = 0;
-    for (int32_t code = 0; code < 36; code += 2) {
+    for (int32_t code = 0; code < kHandLength; code += 2) {
         myTiles += s[code] != '.';
     }
 
     if (NoOpenEnds(s) && !FirstTileDown(s)) {
         // After a blocked game the game names the tile to lead.
         if (s[kBlockedLabel] == 'B') {
-            const int32_t c = FindTile(s[66], s[67], s);
+            const int32_t c = FindTile(s[kBlockedLeadTile], s[kBlockedLeadTile + 1], s);
             if (c >= 0) {
                 return {c};
             }

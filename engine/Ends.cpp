@@ -4,8 +4,11 @@
 
 namespace {
 
-constexpr int32_t kFirstEnd = 44;  // left, top, right, bottom end at 44..47 of the ScreenString
-constexpr int32_t kCountFlags = 57;
+using screen_layout::kEndCount;
+using screen_layout::kEndCountFlags;
+using screen_layout::kFirstEnd;
+using screen_layout::kFirstTileLower;
+using screen_layout::kFirstTileUpper;
 
 }  // namespace
 
@@ -13,10 +16,10 @@ EndsState Engine::BuildEndsState(std::string_view screen) const {
     EndsState e = ends_rules::ScreenEnds(screen);
     if (NoOpenEnds(screen) && FirstTileDown(screen)) {
         // Only a field with both characters names the first tile.
-        if (screen[38] != '.' && screen[39] != '.') {
-            e = ends_rules::FirstDouble(screen[38]);
-        } else if (screen[40] != '.' && screen[41] != '.') {
-            e = ends_rules::FirstDouble(screen[40]);
+        if (screen[kFirstTileUpper] != '.' && screen[kFirstTileUpper + 1] != '.') {
+            e = ends_rules::FirstDouble(screen[kFirstTileUpper]);
+        } else if (screen[kFirstTileLower] != '.' && screen[kFirstTileLower + 1] != '.') {
+            e = ends_rules::FirstDouble(screen[kFirstTileLower]);
         } else {
             e = ends_rules::AllDots();
         }
@@ -55,8 +58,8 @@ bool Engine::EndCounts(int32_t end, EndsState ends) {
 }
 
 bool Engine::EndCountsInScreen(int32_t endCode, std::string_view screen) {
-    return endCode >= kFirstEnd && endCode <= kFirstEnd + 3 &&
-           screen[endCode - kFirstEnd + kCountFlags] == 'Y';
+    return endCode >= kFirstEnd && endCode < kFirstEnd + kEndCount &&
+           screen[endCode - kFirstEnd + kEndCountFlags] == 'Y';
 }
 
 // Starts from the count the game shows: covering an end removes its value (when it counts) and adds the

@@ -25,13 +25,13 @@ inline EndsState AllDots() {
     return e;
 }
 
-// The four ends as the screen shows them (positions 44..47), with their count flags (57..60): 'Y' where
-// the screen says the end counts, 'W' everywhere else.
+// The four ends as the screen shows them (from kFirstEnd), with their count flags (from kEndCountFlags): 'Y'
+// where the screen says the end counts, 'W' everywhere else.
 inline EndsState ScreenEnds(std::string_view screen) {
     EndsState e = AllDots();
     for (int32_t k = 0; k < 4; ++k) {
-        e[k] = screen[44 + k];
-        e[4 + k] = screen[57 + k] == 'Y' ? 'Y' : 'W';
+        e[k] = screen[screen_layout::kFirstEnd + k];
+        e[4 + k] = screen[screen_layout::kEndCountFlags + k] == 'Y' ? 'Y' : 'W';
     }
     return e;
 }

@@ -14,21 +14,19 @@
 #include <utility>
 #include <vector>
 
+#include "common/ScreenLayout.h"
 #include "engine/PipTable.h"
 
-// A thing on the game screen, named by its position in the ScreenString: an even position 0..34 is a
-// hand tile, 38 or 40 the lone first tile, 43 the ends-panel control, 44..47 an open end, the rest
-// buttons and pop-ups.
-using ActionCode = int32_t;
-// What to do next, in order: [] nothing, [f] press or answer, [h] lead tile h, [t, h] play h on t.
-using ActionList = std::vector<int32_t>;
+// A thing on the game screen (ActionCode, ActionList in common/ScreenLayout.h) is named by its position
+// in the ScreenString: an even position in the hand is a hand tile, either first-tile field the lone first
+// tile, the ends panel its control, an open end that end, the rest buttons and pop-ups.
 
 // The open ends: positions 0..3 the left, top, right and bottom end characters, 4..7 their count flags
 // ('Y' counts, anything else does not), 8 the spinner mark ('2' the spinner is at the right line end).
 // The short form is the same storage with position 8 left unused.
 using EndsState = std::array<char, 9>;
 // The search's own copies of the hand (18 slots) and of the opponent's pool (28 slots in tile order).
-using HandTiles = std::array<char, 36>;
+using HandTiles = std::array<char, screen_layout::kHandLength>;
 using PoolTiles = std::array<char, 56>;
 
 using MovePair = std::pair<int32_t, int32_t>;

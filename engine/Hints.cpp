@@ -4,9 +4,12 @@
 
 namespace {
 
+using screen_layout::kEndCount;
+using screen_layout::kFirstEnd;
+using screen_layout::kFirstTileLower;
+using screen_layout::kFirstTileUpper;
+using screen_layout::kHandLength;
 using search_values::Scores;
-
-constexpr int32_t kHandCodeEnd = 36;
 
 }  // namespace
 
@@ -17,11 +20,11 @@ void ResetHintList() {
 void Engine::CollectScoringHints(std::string_view screen) {
     HintList.clear();
     if (!NoOpenEnds(screen)) {
-        for (int32_t code = 0; code < kHandCodeEnd; code += 2) {
+        for (int32_t code = 0; code < kHandLength; code += 2) {
             BestPointsForTile(code, screen);
         }
     } else if (FirstTileDown(screen)) {
-        for (int32_t code = 0; code < kHandCodeEnd; code += 2) {
+        for (int32_t code = 0; code < kHandLength; code += 2) {
             BestPointsOnFirstTile(code, screen);
         }
     } else {
@@ -30,7 +33,7 @@ void Engine::CollectScoringHints(std::string_view screen) {
 }
 
 void Engine::BestPointsForTile(int32_t handCode, std::string_view screen) {
-    for (int32_t end = 44; end <= 47; ++end) {
+    for (int32_t end = kFirstEnd; end < kFirstEnd + kEndCount; ++end) {
         const int32_t points = ScoreOnEnd(handCode, end, screen);
         if (Scores(points)) {
             AddHintEntry(handCode, points, screen);
@@ -48,7 +51,7 @@ void Engine::BestPointsOnFirstTile(int32_t handCode, std::string_view screen) {
         a *= 2;
         b *= 2;
     }
-    for (int32_t t = 38; t <= 40; t += 2) {
+    for (int32_t t = kFirstTileUpper; t <= kFirstTileLower; t += 2) {
         if (screen[t] == '.') {
             continue;
         }
@@ -67,7 +70,7 @@ void Engine::BestPointsOnFirstTile(int32_t handCode, std::string_view screen) {
 }
 
 void Engine::BestLeadPoints(std::string_view screen) {
-    for (int32_t code = 0; code < kHandCodeEnd; code += 2) {
+    for (int32_t code = 0; code < kHandLength; code += 2) {
         const int32_t points = EndValue(screen[code]) + EndValue(screen[code + 1]);
         if (Scores(points)) {
             AddHintEntry(code, points, screen);

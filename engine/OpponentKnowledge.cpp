@@ -4,6 +4,16 @@
 #include "engine/Engine.h"
 #include "engine/TableEntry.h"
 
+namespace {
+
+using screen_layout::kEndCount;
+using screen_layout::kFirstEnd;
+using screen_layout::kFirstTileLower;
+using screen_layout::kFirstTileUpper;
+using screen_layout::kHandLength;
+
+}  // namespace
+
 void ResetOpponentKnowledge() {
     LackedPips.clear();
     LastOpponentTiles = 18;
@@ -14,7 +24,7 @@ void Engine::RebuildOpponentPool(std::string_view screen) {
         OpponentPool[i] = UnseenTiles[i];
     }
     // Only the first character is tested here; the removal compares both, high pip first.
-    for (int32_t code = 0; code < 36; code += 2) {
+    for (int32_t code = 0; code < kHandLength; code += 2) {
         if (screen[code] != '.') {
             RemoveFromPool(code, screen);
         }
@@ -84,7 +94,7 @@ void Engine::RecordMyMove(int32_t target, int32_t handCode, std::string_view scr
     const char first = screen[handCode];
     const char second = screen[handCode + 1];
     if (!NoOpenEnds(screen)) {
-        for (int32_t end = 44; end <= 47; ++end) {
+        for (int32_t end = kFirstEnd; end < kFirstEnd + kEndCount; ++end) {
             const char pip = PlainPip(screen[end]);
             if (end != target) {
                 AddFacedPip(pip);  // unchanged: the opponent faces it ('.' for a closed end)
@@ -96,7 +106,7 @@ void Engine::RecordMyMove(int32_t target, int32_t handCode, std::string_view scr
         }
     } else if (FirstTileDown(screen)) {
         // The first tile counts as a double of its first pip; each test is made whatever the others found.
-        for (int32_t t = 38; t <= 40; t += 2) {
+        for (int32_t t = kFirstTileUpper; t <= kFirstTileLower; t += 2) {
             if (screen[t] == '.') {
                 continue;
             }

@@ -5,6 +5,10 @@
 
 namespace {
 
+using screen_layout::kFirstEnd;
+using screen_layout::kFirstTileLower;
+using screen_layout::kFirstTileUpper;
+
 bool AnyTileFits(std::string_view tiles, std::size_t slots, const EndsState& ends) {
     for (std::size_t i = 0; i < slots * 2 && i + 1 < tiles.size(); i += 2) {
         if (tiles[i] == '.' || tiles[i + 1] == '.') {
@@ -29,10 +33,10 @@ int32_t Engine::ImmediatePoints(int32_t target, int32_t handCode, std::string_vi
     if (NoOpenEnds(screen)) {
         if (FirstTileDown(screen)) {
             // Here the field's first character alone names the first tile.
-            if (screen[38] != '.') {
-                before = ends_rules::FirstDouble(screen[38]);
-            } else if (screen[40] != '.') {
-                before = ends_rules::FirstDouble(screen[40]);
+            if (screen[kFirstTileUpper] != '.') {
+                before = ends_rules::FirstDouble(screen[kFirstTileUpper]);
+            } else if (screen[kFirstTileLower] != '.') {
+                before = ends_rules::FirstDouble(screen[kFirstTileLower]);
             } else {
                 before = ends_rules::AllDots();
             }
@@ -43,8 +47,8 @@ int32_t Engine::ImmediatePoints(int32_t target, int32_t handCode, std::string_vi
     EndsState after = before;
 
     int32_t j = 0;
-    if (target != handCode && target != 38 && target != 40) {
-        j = target - 44;
+    if (target != handCode && target != kFirstTileUpper && target != kFirstTileLower) {
+        j = target - kFirstEnd;
         if (j < 0 || j > 3) {
             return -1;
         }
@@ -94,5 +98,5 @@ int32_t Engine::ImmediatePoints(int32_t target, int32_t handCode, std::string_vi
 
 // An EndsState with no open end is blocked: nothing is accepted on '.'.
 bool Engine::IsBlocked(EndsState ends, std::string_view hand, std::string_view pool) {
-    return !AnyTileFits(hand, 18, ends) && !AnyTileFits(pool, 28, ends);
+    return !AnyTileFits(hand, screen_layout::kHandSlots, ends) && !AnyTileFits(pool, 28, ends);
 }

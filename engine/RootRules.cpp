@@ -46,8 +46,8 @@ void Engine::KeepRootMove(int32_t value, int32_t end, int32_t handCode, const Ha
     if (value != best.value) {
         return;
     }
-    const int32_t a = ImmediatePoints(end + 44, handCode, screen);
-    const int32_t b = ImmediatePoints(best.end + 44, best.handCode, screen);
+    const int32_t a = ImmediatePoints(end + screen_layout::kFirstEnd, handCode, screen);
+    const int32_t b = ImmediatePoints(best.end + screen_layout::kFirstEnd, best.handCode, screen);
     if (a > b && b >= 0) {
         best.end = end;
         best.handCode = handCode;
@@ -65,8 +65,8 @@ MovePair Engine::RootChoice(const MyNodeBest& best, bool emptyBoard) const {
     } else {
         takePoints = best.points > 0 && best.points > best.value && unseenCount - opponentTiles > 1;
     }
-    return takePoints ? MovePair{best.pointsEnd + 44, best.pointsHandCode}
-                      : MovePair{best.end + 44, best.handCode};
+    return takePoints ? MovePair{best.pointsEnd + screen_layout::kFirstEnd, best.pointsHandCode}
+                      : MovePair{best.end + screen_layout::kFirstEnd, best.handCode};
 }
 
 // A is the move just found, B the one kept so far; a full tie keeps B.

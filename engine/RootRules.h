@@ -8,7 +8,7 @@
 
 struct Engine::MyNodeBest {
     int32_t value = search_values::kLowest;
-    int32_t end = -1;  // -1 until a move is kept: the root then answers the ends-panel code 43
+    int32_t end = -1;  // -1 until a move is kept: the root then answers the ends-panel code (kEndsPanel)
     int32_t handCode = 0;
     bool legalSeen = false;
     // The root's best-points move.

@@ -33,7 +33,9 @@ MovePair Engine::FindBestMove(std::string_view screen) {
     }
     MovePair answer = SearchMyMove(hand, ends, pool, screen);
     if (NoOpenEnds(screen) && FirstTileDown(screen)) {
-        answer.first = screen[38] != '.' ? 38 : 40;  // the lone first tile is the target
+        // The lone first tile is the target, in whichever field it shows.
+        answer.first = screen[screen_layout::kFirstTileUpper] != '.' ? screen_layout::kFirstTileUpper
+                                                                     : screen_layout::kFirstTileLower;
     } else if (NoOpenEnds(screen)) {
         answer.first = answer.second;  // a lead names the tile itself
     }

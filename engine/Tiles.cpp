@@ -12,7 +12,13 @@ constexpr const char* kTileNames[28] = {"66", "65", "64", "63", "62", "61", "60"
                                         "52", "51", "50", "44", "43", "42", "41", "40", "33", "32",
                                         "31", "30", "22", "21", "20", "11", "10", "00"};
 
-constexpr int32_t kHandSlots = 18;
+using screen_layout::kBottomEnd;
+using screen_layout::kFirstTileLower;
+using screen_layout::kFirstTileUpper;
+using screen_layout::kHandSlots;
+using screen_layout::kLeftEnd;
+using screen_layout::kRightEnd;
+using screen_layout::kTopEnd;
 
 // Every slot of a hand or pool (positions 0-1, 2-3, ...) neither of whose characters is '.'.
 template <typename Visit>
@@ -118,11 +124,13 @@ int32_t Engine::HeaviestTile(std::string_view hand) {
 }
 
 bool Engine::FirstTileDown(std::string_view screen) {
-    return screen[38] != '.' || screen[39] != '.' || screen[40] != '.' || screen[41] != '.';
+    return screen[kFirstTileUpper] != '.' || screen[kFirstTileUpper + 1] != '.' ||
+           screen[kFirstTileLower] != '.' || screen[kFirstTileLower + 1] != '.';
 }
 
 bool Engine::NoOpenEnds(std::string_view screen) {
-    return screen[44] == '.' && screen[45] == '.' && screen[46] == '.' && screen[47] == '.';
+    return screen[kLeftEnd] == '.' && screen[kTopEnd] == '.' && screen[kRightEnd] == '.' &&
+           screen[kBottomEnd] == '.';
 }
 
 void ResetUnseenTiles() {

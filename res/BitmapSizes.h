@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "res/resource.h"
+
 struct BitmapSize {
     int32_t id;
     int32_t width;
@@ -15,9 +17,9 @@ inline constexpr BitmapSize BitmapSizes[] = {
     // Game page templates.
     {157, 7, 7},
     {988, 23, 23},
-    {996, 7, 25},
-    {997, 6, 25},
-    {998, 7, 23},
+    {IDB_ANCHOR_C, 7, 25},
+    {IDB_ANCHOR_B, 6, 25},
+    {IDB_ANCHOR_A, 7, 23},
     {182, 13, 13},
     {183, 15, 13},
     {184, 14, 7},
@@ -82,7 +84,7 @@ inline constexpr BitmapSize BitmapSizes[] = {
     {240, 6, 12},
     {237, 7, 12},
     // The dialog: skin and button faces.
-    {156, 227, 328},
+    {IDB_SKIN, 227, 328},
     {150, 94, 30},
     {151, 94, 30},
     {152, 94, 30},
@@ -136,5 +138,5 @@ inline constexpr BitmapSize BitmapSizes[] = {
     {218, 74, 17},
 };
 
-inline constexpr int32_t IconIds[] = {128, 133, 134};
+inline constexpr int32_t IconIds[] = {IDR_MAINFRAME, IDI_TEST_SOUND, IDI_BROWSE};
 inline constexpr int32_t IconPixels[] = {32, 16};

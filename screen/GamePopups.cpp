@@ -2,6 +2,7 @@
 // drawn inside the game. Detection looks for the window first, then for the panel's title; an answer
 // clicks the chosen answer's button in the window, or else in the panel.
 #include "common/Globals.h"
+#include "res/resource.h"
 #include "screen/CaptureCells.h"
 #include "screen/CaptureView.h"
 #include "screen/GameScreen.h"
@@ -21,7 +22,7 @@ const char kMissingPlayer[] = "Missing Player";
 const char kWarning[] = "WARNING!";
 const char kExtendTurnTime[] = "Extend Turn Time";
 
-constexpr int32_t kAnchorTemplates[3] = {998, 997, 996};
+constexpr int32_t kAnchorTemplates[3] = {IDB_ANCHOR_A, IDB_ANCHOR_B, IDB_ANCHOR_C};
 
 HWND FindPopupWindow(const char* title) {
     return FindWindowByTitle(title, false, true, false);
@@ -79,7 +80,7 @@ char GameScreen::DetectPlayAgain() {
     if (!framed) {
         return '.';
     }
-    clickPoints[52] = POINT{f.x + 90, f.y};
+    clickPoints[screen_layout::kPlayAgain] = POINT{f.x + 90, f.y};
     return 'X';
 }
 
@@ -127,7 +128,7 @@ void GameScreen::AnswerPlayAgain() {
         Click(gameWindow, q);
         return;
     }
-    POINT stored = clickPoints[52];
+    POINT stored = clickPoints[screen_layout::kPlayAgain];
     bool unset = PointsEqual(stored.x, stored.y, -1, -1) || PointsEqual(stored.x, stored.y, 0, 0);
     if (!unset && IsPointInWindow(gameWindow, stored.x, stored.y)) {
         Click(gameWindow, stored);

@@ -7,6 +7,23 @@
 #include "screen/ScreenScan.h"
 #include "screen/image/WindowCapture.h"
 
+namespace {
+
+using screen_layout::kBottomEnd;
+using screen_layout::kButton49;
+using screen_layout::kButton50;
+using screen_layout::kButton56;
+using screen_layout::kButton61;
+using screen_layout::kEndsPanel;
+using screen_layout::kHandSlots;
+using screen_layout::kLeftEnd;
+using screen_layout::kResultPanel;
+using screen_layout::kRightEnd;
+using screen_layout::kTopEnd;
+using screen_layout::kTurnFlag;
+
+}  // namespace
+
 GameScreen::GameScreen() = default;
 
 GameScreen::~GameScreen() {
@@ -32,21 +49,22 @@ bool GameScreen::FindGameWindow() {
 void GameScreen::ComputeLayout() {
     const int32_t ax = anchorX;
     const int32_t ay = anchorY;
-    for (int32_t k = 0; k < 18; ++k) {
+    // Both characters of a hand slot click its tile: the first row of nine slots, then the second.
+    for (int32_t k = 0; k < kHandSlots; ++k) {
         clickPoints[k] = POINT{ax - 351 + 40 * (k / 2), ay + 20};
-        clickPoints[18 + k] = POINT{ax - 351 + 40 * (k / 2), ay + 40};
+        clickPoints[kHandSlots + k] = POINT{ax - 351 + 40 * (k / 2), ay + 40};
     }
-    clickPoints[43] = POINT{ax - 13, ay - 320};
-    clickPoints[44] = POINT{ax - 159, ay - 268};
-    clickPoints[45] = POINT{ax - 82, ay - 314};
-    clickPoints[46] = POINT{ax - 8, ay - 269};
-    clickPoints[47] = POINT{ax - 82, ay - 222};
-    clickPoints[48] = POINT{ax - 241, ay + 243};
-    clickPoints[49] = POINT{ax - 262, ay - 73};
-    clickPoints[50] = POINT{ax - 276, ay - 21};
-    clickPoints[51] = POINT{ax - 277, ay + 7};
-    clickPoints[56] = POINT{ax - 278, ay + 11};
-    clickPoints[61] = POINT{ax - 277, ay - 63};
+    clickPoints[kEndsPanel] = POINT{ax - 13, ay - 320};
+    clickPoints[kLeftEnd] = POINT{ax - 159, ay - 268};
+    clickPoints[kTopEnd] = POINT{ax - 82, ay - 314};
+    clickPoints[kRightEnd] = POINT{ax - 8, ay - 269};
+    clickPoints[kBottomEnd] = POINT{ax - 82, ay - 222};
+    clickPoints[kTurnFlag] = POINT{ax - 241, ay + 243};
+    clickPoints[kButton49] = POINT{ax - 262, ay - 73};
+    clickPoints[kButton50] = POINT{ax - 276, ay - 21};
+    clickPoints[kResultPanel] = POINT{ax - 277, ay + 7};
+    clickPoints[kButton56] = POINT{ax - 278, ay + 11};
+    clickPoints[kButton61] = POINT{ax - 277, ay - 63};
 
     dropPoints[0] = POINT{ax - 474, ay - 143};
     dropPoints[1] = POINT{ax - 287, ay - 276};

@@ -9,11 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "common/ScreenLayout.h"
 #include "platform/Windows.h"
 #include "screen/TextRecog.h"
-
-// The engine's list of ActionCodes, played in order (the same type the engine hands out).
-using ActionList = std::vector<int32_t>;
 
 constexpr int32_t kClickPointCount = 250;
 constexpr int32_t kDropPointCount = 5;

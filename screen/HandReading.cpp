@@ -12,7 +12,7 @@ const COLORREF kDimTileColour = RGB(123, 121, 101);
 const COLORREF kFaceWhite = RGB(234, 224, 173);
 const COLORREF kDimFace = RGB(117, 113, 87);
 
-constexpr int32_t kHandSlots = 18;
+using screen_layout::kHandSlots;
 constexpr int32_t kHandColumns = 9;
 
 // The seven pip cells of a half, as (left, top) of a 6 x 6 cell relative to the half's point.

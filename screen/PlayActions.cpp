@@ -9,28 +9,23 @@
 
 namespace {
 
-constexpr int32_t kHandCodes = 36;
-constexpr int32_t kPlayAgainCode = 52;
+using screen_layout::IsPopupCode;
+using screen_layout::kButton49;
+using screen_layout::kEndCount;
+using screen_layout::kFirstEnd;
+using screen_layout::kHandLength;
+using screen_layout::kJoiningPlayer;
+using screen_layout::kMissingPlayer;
+using screen_layout::kPlayAgain;
+using screen_layout::kWaitingForPlayer;
+using screen_layout::kWarning;
+
 constexpr uint32_t kBeforeDragMs = 1000;
 constexpr uint32_t kAfterButton49Ms = 1000;
 
-bool IsPopupCode(int32_t code) {
-    return code == 52 || code == 53 || code == 54 || code == 55 || code == 62 || code == 64;
-}
-
+// The drop points 0..3 lie on the four ends, in end order; 4 is the middle of the board.
 int32_t DropIndexAfter(int32_t firstClick) {
-    switch (firstClick) {
-        case 44:
-            return 0;
-        case 45:
-            return 1;
-        case 46:
-            return 2;
-        case 47:
-            return 3;
-        default:
-            return 4;
-    }
+    return firstClick >= kFirstEnd && firstClick < kFirstEnd + kEndCount ? firstClick - kFirstEnd : kEndCount;
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ bool GameScreen::PlayActions(const ActionList& actions) {
     int32_t firstClick = -1;
     size_t done = 0;
     for (int32_t code : actions) {
-        if (!AutoPlayOn || (!AlwaysPlayAgain && code == kPlayAgainCode)) {
+        if (!AutoPlayOn || (!AlwaysPlayAgain && code == kPlayAgain)) {
             break;
         }
         // A code outside the table of points (the engine never makes one) ends the list unread.
@@ -50,7 +45,7 @@ bool GameScreen::PlayActions(const ActionList& actions) {
             break;
         }
         POINT p = clickPoints[code];
-        if (code < kHandCodes) {
+        if (code < kHandLength) {
             WaitPumping(kBeforeDragMs);
             if (!PlayHintActive && !IsGameForeground()) {
                 break;
@@ -58,19 +53,19 @@ bool GameScreen::PlayActions(const ActionList& actions) {
             MouseDrag(gameWindow, p, dropPoints[DropIndexAfter(firstClick)], 0, true, 20, 0, 0, false, 0);
         } else if (IsPopupCode(code)) {
             switch (code) {
-                case 52:
+                case kPlayAgain:
                     AnswerPlayAgain();
                     break;
-                case 53:
+                case kWaitingForPlayer:
                     AnswerWaitingForPlayer();
                     break;
-                case 54:
+                case kJoiningPlayer:
                     AnswerJoiningPlayer();
                     break;
-                case 55:
+                case kMissingPlayer:
                     AnswerMissingPlayer();
                     break;
-                case 62:
+                case kWarning:
                     AnswerWarning();
                     break;
                 default:
@@ -85,7 +80,7 @@ bool GameScreen::PlayActions(const ActionList& actions) {
             if (done == 0) {
                 firstClick = code;
             }
-            if (code == 49) {
+            if (code == kButton49) {
                 WaitPumping(kAfterButton49Ms);
             }
         }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "res/resource.h"
 #include "screen/CaptureCells.h"
 #include "screen/CaptureView.h"
 #include "screen/GameScreen.h"
@@ -31,7 +32,7 @@ constexpr int32_t kPageWidth = 848;
 constexpr int32_t kPageHeight = 600;
 constexpr int32_t kMarkerToPageBottom = 520;  // from the resize marker's row to the page's last row
 constexpr UINT kResizeFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOOWNERZORDER;  // 0x206
-constexpr int32_t kAnchorTemplates[3] = {998, 997, 996};
+constexpr int32_t kAnchorTemplates[3] = {IDB_ANCHOR_A, IDB_ANCHOR_B, IDB_ANCHOR_C};
 
 const COLORREF kAnchorFrameDark = RGB(33, 33, 33);
 const COLORREF kBlack = RGB(0, 0, 0);

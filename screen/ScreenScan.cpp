@@ -14,7 +14,12 @@ std::string PreviousText;
 
 const RECT kBoardPatchBox = {-139, -307, -24, -227};
 constexpr int32_t kPlainBoardTemplate = 254;
-constexpr size_t kHandLength = 36;
+using screen_layout::kBlockedLabel;
+using screen_layout::kEndsPanel;
+using screen_layout::kFirstTileLower;
+using screen_layout::kFirstTileUpper;
+using screen_layout::kHandLength;
+using screen_layout::kTurnFlag;
 
 }  // namespace
 
@@ -38,7 +43,8 @@ std::string GameScreen::Scan() {
     std::string& text = StoredText;
     if (IsMouseButtonDown(0)) {
         // The hand is being dragged: the last hand read with the button up stands in for it.
-        text = PreviousText.empty() ? std::string(kHandLength, '.') : PreviousText.substr(0, kHandLength);
+        text = PreviousText.empty() ? std::string(size_t(kHandLength), '.')
+                                    : PreviousText.substr(0, size_t(kHandLength));
     } else {
         NormalHandTileCount = 0;
         BoardAreaEmpty = false;
@@ -55,10 +61,10 @@ std::string GameScreen::Scan() {
     text += ReadSideTiles();
     text += ReadCountRow();
     text += ReadEndsPanelFlag();
-    text += text[43] == 'D' ? ReadBoardEnds() : std::string("....");
+    text += text[kEndsPanel] == 'D' ? ReadBoardEnds() : std::string("....");
     text += ReadTurnFlag();
 
-    if (text[48] != 'X') {
+    if (text[kTurnFlag] != 'X') {
         text += DetectButton49();
         text += DetectButton50();
         text += DetectResultPanel();
@@ -86,14 +92,14 @@ std::string GameScreen::Scan() {
         text += DetectFlag63();
         text += '.';
         text += ReadBlockedFlag();
-        text += text[65] == 'B' ? ReadFirstHandTile() : std::string("..");
+        text += text[kBlockedLabel] == 'B' ? ReadFirstHandTile() : std::string("..");
     }
 
     // The lone first tile is clicked in whichever of its two fields it shows.
-    if (text[40] == '.') {
-        clickPoints[38] = clickPoints[39] = POINT{anchorX - 533, anchorY - 321};
+    if (text[kFirstTileLower] == '.') {
+        clickPoints[kFirstTileUpper] = clickPoints[kFirstTileUpper + 1] = POINT{anchorX - 533, anchorY - 321};
     } else {
-        clickPoints[40] = clickPoints[41] = POINT{anchorX - 533, anchorY - 244};
+        clickPoints[kFirstTileLower] = clickPoints[kFirstTileLower + 1] = POINT{anchorX - 533, anchorY - 244};
     }
     return text;
 }

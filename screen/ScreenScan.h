@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <string>
 
-constexpr size_t kScreenStringLength = 68;
+#include "common/ScreenLayout.h"
+
+using screen_layout::kScreenStringLength;
 constexpr size_t kNoGameScreenStringLength = 250;
 
 // 250 '.': what a scan answers while the play area is not found, told apart from a game by its length.

@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "app/SkinPainter.h"
+#include "res/resource.h"
 #include "tools/practice/win32/DibPicture.h"
 
 namespace practice {
 
 namespace {
-
-// The skin the dialog shows (the same art is built into this program).
-constexpr UINT kSkinBitmap = 156;
 
 struct ChildAreas {
     HWND dialog;
@@ -44,7 +42,7 @@ int CountDifferences(const DibPicture& shown, const ChildAreas& children, const 
     const int w = shown.Width(), h = shown.Height();
     DibPicture drawn(w, h);
     const RECT client = {0, 0, w, h};
-    HBITMAP skin = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kSkinBitmap));
+    HBITMAP skin = LoadBitmapA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDB_SKIN));
     PaintSkin(drawn.Dc(), skin, client, 0);
     DeleteObject(skin);
     std::string texts[kTextSlotCount];

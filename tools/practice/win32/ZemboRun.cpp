@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "res/resource.h"
 #include "tools/practice/win32/CounterCheck.h"
 #include "tools/practice/win32/DibPicture.h"
 #include "tools/resgen/ImageFiles.h"
@@ -13,8 +14,6 @@ namespace practice {
 namespace {
 
 const char kDialogTitle[] = "Domino Zembo 1.0";
-constexpr int kAutoPlayButton = 1003;
-constexpr int kShowHintButton = 1004;
 
 using Clock = std::chrono::steady_clock;
 
@@ -78,7 +77,7 @@ bool StartAutoPlay(HWND dialog, POINT button) {
     for (int tries = 0; tries < 5; ++tries) {
         ClickAt(button);
         Pause(1500);
-        if (!IsWindowEnabled(GetDlgItem(dialog, kShowHintButton))) {
+        if (!IsWindowEnabled(GetDlgItem(dialog, IDC_SHOW_HINT))) {
             return true;
         }
     }
@@ -155,7 +154,7 @@ int RunZembo(const ZemboRunOptions& options, const SharedRecord& table, HWND bro
         SetWindowPos(dialog, nullptr, tableFrame.right + 8, tableFrame.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         Pause(1000);
-        const POINT autoPlay = MiddleOf(GetDlgItem(dialog, kAutoPlayButton));
+        const POINT autoPlay = MiddleOf(GetDlgItem(dialog, IDC_AUTOPLAY));
         if (!StartAutoPlay(dialog, autoPlay)) {
             std::fprintf(stderr, "zembo-practice: AutoPlay did not start\n");
             break;
