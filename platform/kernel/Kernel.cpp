@@ -57,6 +57,24 @@ DWORD GetModuleFileNameA(HMODULE, LPSTR buffer, DWORD size) {
     return DWORD(path.size());
 }
 
+namespace {
+
+thread_local DWORD lastError = 0;
+
+}  // namespace
+
+DWORD GetLastError() {
+    return lastError;
+}
+
+void SetLastError(DWORD code) {
+    lastError = code;
+}
+
+std::string SystemErrorText(DWORD code) {
+    return std::strerror(int(code));
+}
+
 char* StrStrIA(const char* haystack, const char* needle) {
     if (!haystack || !needle) {
         return nullptr;

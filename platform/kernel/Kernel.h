@@ -1,6 +1,8 @@
 // Time, the module path and string search.
 #pragma once
 
+#include <string>
+
 #include "platform/WinTypes.h"
 
 // Milliseconds on the backend's clock, wrapping at 2^32.
@@ -19,6 +21,12 @@ DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 // Test programs run as many processes at once, and each gives itself a folder of its own so that the
 // files written beside the program (logs, reports, settings) don't collide.
 void OverrideModuleFileName(const char* path);
+
+// The reason the calling thread's last failed call gave (the system's error numbers on this layer).
+DWORD GetLastError();
+void SetLastError(DWORD code);
+// Not a platform call: the reason for a GetLastError code in words, for telling the user.
+std::string SystemErrorText(DWORD code);
 
 // Case-insensitive strstr: the first occurrence of `needle` in `haystack`, or null.
 char* StrStrIA(const char* haystack, const char* needle);
