@@ -108,6 +108,9 @@ bool Save(const std::string& path, Document document) {
         ForgetAll(errno);
         return false;
     }
+    if (document.encoding == Encoding::Utf16Le) {
+        document = Decode(bytes);  // the text as the file now gives it back, not as it was handed in
+    }
     Remember(path, stamp, std::move(bytes), std::move(document), knownAt);
     return true;
 }
