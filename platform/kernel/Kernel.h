@@ -16,6 +16,9 @@ HMODULE GetModuleHandleA(LPCSTR name);
 // ("\work\build\zembo"), so that code cutting at the last backslash finds the program's directory. The
 // file calls accept it as it stands. Cut to the buffer (always terminated); answers the characters
 // copied, or `size` when the path was cut.
+// A real path with a '\' inside a name can't be spelled so: then it answers 0 with an empty buffer, as
+// the platform does when it has no path to give, and the program has no folder to write in (instead of
+// writing into the folder that spelling would name).
 DWORD GetModuleFileNameA(HMODULE module, LPSTR buffer, DWORD size);
 // Makes GetModuleFileNameA answer `path` (platform spelling) instead; null brings the real path back.
 // Test programs run as many processes at once, and each gives itself a folder of its own so that the
