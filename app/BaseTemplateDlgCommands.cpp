@@ -26,7 +26,10 @@ void OpenRoom(const char* tab) {
 void CBaseTemplateDlg::OnProgramOptions() {
     CProgramOptions options(nullptr);
     if (options.DoModal() == IDOK) {
-        LoadOptions();
+        // An OK that could not save has set the options itself; the file still holds the old ones.
+        if (options.Saved()) {
+            LoadOptions();
+        }
         ApplyAlwaysOnTop(false);
     }
 }

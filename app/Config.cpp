@@ -21,12 +21,25 @@ std::string CConfig::GetString(const char* section, const char* key, const char*
     return buffer.data();
 }
 
-void CConfig::WriteInt(const char* section, const char* key, int value) const {
+bool CConfig::WriteInt(const char* section, const char* key, int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
-    WritePrivateProfileStringA(section, key, text, path_);
+    return WriteString(section, key, text);
 }
 
-void CConfig::WriteString(const char* section, const char* key, const char* text) const {
-    WritePrivateProfileStringA(section, key, text, path_);
+bool CConfig::WriteString(const char* section, const char* key, const char* text) {
+    if (WritePrivateProfileStringA(section, key, text, path_)) {
+        return true;
+    }
+    NoteFailure();
+    return false;
+}
+
+void CConfig::NoteFailure() {
+    if (!failure_.empty()) {
+        return;
+    }
+    // With no path there was no file to try: the program's folder has a path too long to hold the
+    // file's name, or one this system can't spell.
+    failure_ = path_[0] ? SystemErrorText(GetLastError()) : "the program's folder has no usable path";
 }

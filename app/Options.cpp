@@ -24,7 +24,10 @@ void LoadOptions() {
     PlaySoundOnStart = config.GetInt(ini::kSound, ini::kPlaySoundOnStart, 0) != 0;
     SoundFile = config.GetString(ini::kSound, ini::kSoundFile, "Korvane.wav");
     NoFives = config.GetInt(ini::kGame, ini::kNoFives, 0) != 0;
+    SettleOptions();
+}
 
+void SettleOptions() {
     if (PlaySpeed < 1 || PlaySpeed > 10) {
         PlaySpeed = 5;
     }

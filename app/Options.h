@@ -16,6 +16,8 @@ extern bool PlaySoundOnStart;  // play SoundFile at start-up
 extern std::string SoundFile;  // a name in the program's directory, or a full path
 
 // Every option from the INI file, each key on its own: a missing or unreadable key takes its default
-// and leaves the others alone. PlaySpeed outside 1..10 becomes 5; a time limit forces AlwaysPlayAgain on,
-// since the limit's timer is what ends the run by switching it off.
+// and leaves the others alone; then SettleOptions.
 void LoadOptions();
+// PlaySpeed outside 1..10 becomes 5; a time limit forces AlwaysPlayAgain on, since the limit's timer is
+// what ends the run by switching it off. Options set by other means than the file go through it too.
+void SettleOptions();

@@ -7,6 +7,7 @@
 #include "app/IniKeys.h"
 #include "app/ModulePaths.h"
 #include "app/Options.h"
+#include "platform/Windows.h"
 #include "platform/classlib/FileDialog.h"
 #include "res/resource.h"
 
@@ -105,26 +106,59 @@ void CProgramOptions::OnOK() {
     MissingPlayer = ::IsDlgButtonChecked(m_hWnd, IDC_PLAY_ROBOT) == BST_CHECKED;
     JoiningPlayer = ::IsDlgButtonChecked(m_hWnd, IDC_ALLOW_JOINING) == BST_CHECKED;
     TimeExpired = ::IsDlgButtonChecked(m_hWnd, IDC_EXTEND_TIME) == BST_CHECKED;
-    SaveSettings();
+    saved_ = SaveSettings();
+    if (!saved_) {
+        // The choices hold for this run all the same; reading the file back would undo them.
+        StoreToGlobals();
+    }
     OptionsChanged = true;
     CDialog::OnOK();
 }
 
-void CProgramOptions::SaveSettings() {
+bool CProgramOptions::SaveSettings() {
     UpdateData(TRUE);
     CConfig config;
-    config.WriteInt(ini::kSpeed, ini::kPlaySpeed, speedSlider_.GetPos());
-    config.WriteInt(ini::kGeneral, ini::kAlwaysHint, alwaysHint_);
-    config.WriteInt(ini::kGeneral, ini::kMinimizeToTray, minimizeToTray_);
-    config.WriteInt(ini::kGeneral, ini::kAlwaysOnTop, alwaysOnTop_);
-    config.WriteInt(ini::kAutoPlay, ini::kAlwaysPlayAgain, alwaysPlayAgain_);
-    config.WriteInt(ini::kAutoPlay, ini::kPlayTime, playTimeCombo_.GetCurSel());
-    config.WriteInt(ini::kAutoPlay, ini::kJoiningPlayer, JoiningPlayer);
-    config.WriteInt(ini::kAutoPlay, ini::kMissingPlayer, MissingPlayer);
-    config.WriteInt(ini::kAutoPlay, ini::kTimeExpired, TimeExpired);
-    config.WriteInt(ini::kSound, ini::kPlaySoundOnStart, playSoundOnStart_);
-    config.WriteString(ini::kSound, ini::kSoundFile, soundFile_.c_str());
-    config.WriteInt(ini::kGame, ini::kNoFives, noFives_);
+    {
+        // The dozen keys reach the file in one write rather than a rewrite of the whole file each.
+        ProfileWriteBatch batch(config.Path());
+        config.WriteInt(ini::kSpeed, ini::kPlaySpeed, speedSlider_.GetPos());
+        config.WriteInt(ini::kGeneral, ini::kAlwaysHint, alwaysHint_);
+        config.WriteInt(ini::kGeneral, ini::kMinimizeToTray, minimizeToTray_);
+        config.WriteInt(ini::kGeneral, ini::kAlwaysOnTop, alwaysOnTop_);
+        config.WriteInt(ini::kAutoPlay, ini::kAlwaysPlayAgain, alwaysPlayAgain_);
+        config.WriteInt(ini::kAutoPlay, ini::kPlayTime, playTimeCombo_.GetCurSel());
+        config.WriteInt(ini::kAutoPlay, ini::kJoiningPlayer, JoiningPlayer);
+        config.WriteInt(ini::kAutoPlay, ini::kMissingPlayer, MissingPlayer);
+        config.WriteInt(ini::kAutoPlay, ini::kTimeExpired, TimeExpired);
+        config.WriteInt(ini::kSound, ini::kPlaySoundOnStart, playSoundOnStart_);
+        config.WriteString(ini::kSound, ini::kSoundFile, soundFile_.c_str());
+        config.WriteInt(ini::kGame, ini::kNoFives, noFives_);
+        if (!batch.Commit()) {
+            config.NoteFailure();
+        }
+    }
+    if (config.FailureText().empty()) {
+        return true;
+    }
+    const std::string path = config.Path()[0] ? ToNativePath(config.Path()) : std::string(ini::kFileName);
+    const std::string message = "Could not save the options to " + path + ": " + config.FailureText() +
+                                ".\n\nThe options chosen hold until the program ends.";
+    ::MessageBoxA(m_hWnd, message.c_str(), "Program options", MB_OK | MB_ICONERROR);
+    return false;
+}
+
+// What LoadOptions would have read back from the file, had it been saved.
+void CProgramOptions::StoreToGlobals() {
+    PlaySpeed = speedSlider_.GetPos();
+    AlwaysHint = alwaysHint_ != FALSE;
+    MinimizeToTray = minimizeToTray_ != FALSE;
+    AlwaysOnTop = alwaysOnTop_ != FALSE;
+    AlwaysPlayAgain = alwaysPlayAgain_ != FALSE;
+    PlayTime = playTimeCombo_.GetCurSel();
+    PlaySoundOnStart = playSoundOnStart_ != FALSE;
+    SoundFile = soundFile_;
+    NoFives = noFives_ != FALSE;
+    SettleOptions();
 }
 
 // Only the controls change; nothing is written until OK.

@@ -1,6 +1,8 @@
-// The modal options dialog (template IDD_PROGRAM_OPTIONS, "Program options"). It edits every option, writes
-// the INI file on OK and raises OptionsChanged; the caller then re-reads the file with LoadOptions. Only the
-// three pop-up answers go to their globals directly, and only on OK, so Cancel leaves file and globals alone.
+// The modal options dialog (template IDD_PROGRAM_OPTIONS, "Program options"). It edits every option, writes the INI file
+// on OK and raises OptionsChanged; the caller then re-reads the file with LoadOptions. Only the three
+// pop-up answers go to their globals directly, and only on OK, so Cancel leaves file and globals alone.
+// When the file can't be written, OK says so in a message box (the file and the reason) and sets every
+// global itself, so the choices hold for this run; the caller then must not read the file back.
 #pragma once
 
 #include <string>
@@ -10,6 +12,9 @@
 class CProgramOptions : public CDialog {
 public:
     explicit CProgramOptions(CWnd* parent = nullptr);
+
+    // False after an OK whose choices could not be written to the file.
+    bool Saved() const { return saved_; }
 
 protected:
     void DoDataExchange(CDataExchange* exchange) override;
@@ -27,7 +32,9 @@ protected:
 
 private:
     void LoadFromGlobals();
-    void SaveSettings();
+    // True when every key reached the file; otherwise tells the user why not.
+    bool SaveSettings();
+    void StoreToGlobals();
     void ShowSpeedCaption();
     void SetRadios(BOOL playRobot, BOOL allowJoining, BOOL extendTime);
 
@@ -42,4 +49,5 @@ private:
     BOOL playSoundOnStart_ = FALSE;
     std::string soundFile_;
     BOOL noFives_ = FALSE;
+    bool saved_ = true;
 };

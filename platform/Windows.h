@@ -23,6 +23,7 @@
 #include "platform/user/Focus.h"
 #include "platform/user/Input.h"
 #include "platform/user/Menus.h"
+#include "platform/user/MessageBox.h"
 #include "platform/user/Messages.h"
 #include "platform/user/Painting.h"
 #include "platform/user/Resources.h"

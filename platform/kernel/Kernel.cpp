@@ -3,10 +3,12 @@
 #include <unistd.h>
 
 #include <strings.h>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "platform/backend/Backend.h"
+#include "platform/kernel/Path.h"
 
 DWORD GetTickCount() {
     return DWORD(CurrentBackend().Now());
@@ -22,14 +24,13 @@ HMODULE GetModuleHandleA(LPCSTR name) {
 
 namespace {
 
+// Empty when the path can't be spelled without naming some other file: the program then has no
+// folder of its own to read or write in, rather than a wrong one.
 std::string ExecutablePath() {
     std::string path(4096, '\0');
     ssize_t length = readlink("/proc/self/exe", &path[0], path.size());
     path.resize(length > 0 ? size_t(length) : 0);
-    for (char& c : path) {
-        c = c == '/' ? '\\' : c;
-    }
-    return path;
+    return ToPlatformPath(path);
 }
 
 std::string& ModuleFileName() {
@@ -48,6 +49,11 @@ DWORD GetModuleFileNameA(HMODULE, LPSTR buffer, DWORD size) {
         return 0;
     }
     const std::string& path = ModuleFileName();
+    if (path.empty()) {
+        buffer[0] = '\0';
+        SetLastError(EINVAL);
+        return 0;
+    }
     if (path.size() >= size) {
         std::memcpy(buffer, path.data(), size - 1);
         buffer[size - 1] = '\0';
@@ -55,6 +61,24 @@ DWORD GetModuleFileNameA(HMODULE, LPSTR buffer, DWORD size) {
     }
     std::memcpy(buffer, path.c_str(), path.size() + 1);
     return DWORD(path.size());
+}
+
+namespace {
+
+thread_local DWORD lastError = 0;
+
+}  // namespace
+
+DWORD GetLastError() {
+    return lastError;
+}
+
+void SetLastError(DWORD code) {
+    lastError = code;
+}
+
+std::string SystemErrorText(DWORD code) {
+    return std::strerror(int(code));
 }
 
 char* StrStrIA(const char* haystack, const char* needle) {

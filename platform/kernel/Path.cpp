@@ -9,3 +9,16 @@ std::string ToNativePath(const char* path) {
     }
     return native;
 }
+
+std::string ToPlatformPath(const std::string& nativePath) {
+    if (nativePath.find('\\') != std::string::npos) {
+        return std::string();
+    }
+    std::string spelled = nativePath;
+    for (char& c : spelled) {
+        if (c == '/') {
+            c = '\\';
+        }
+    }
+    return spelled;
+}

@@ -1,22 +1,29 @@
 #include "platform/kernel/Profile.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
+#include "platform/kernel/Kernel.h"
 #include "platform/kernel/Path.h"
+#include "platform/kernel/ProfileStore.h"
 #include "platform/kernel/ProfileText.h"
 
 namespace {
 
-// The value of section/key, or false when the file, the section or the key is missing.
+// The value of section/key, or false when the file, the section or the key is missing, or the file
+// can't be read.
 bool Lookup(LPCSTR section, LPCSTR key, LPCSTR fileName, std::string& value) {
     if (!section || !key || !fileName) {
         return false;
     }
-    profile::Lines lines = profile::Read(ToNativePath(fileName));
-    profile::Place place = profile::Locate(lines, section, key);
-    std::string name;
-    return place.key >= 0 && profile::KeyValue(lines[size_t(place.key)], name, value);
+    bool found = false;
+    profile::Read(ToNativePath(fileName), [&](const profile::Document& document) {
+        profile::Place place = profile::Locate(document.lines, section, key);
+        std::string name;
+        found = place.key >= 0 && profile::KeyValue(document.lines[size_t(place.key)], name, value);
+    });
+    return found;
 }
 
 // A line break inside a name or value would let the text start sections and keys of its own;
@@ -43,6 +50,23 @@ void SetKey(profile::Lines& lines, const std::string& section, const std::string
             --at;
         }
         lines.insert(lines.begin() + at, line);
+    }
+}
+
+void Change(profile::Lines& lines, LPCSTR section, LPCSTR key, LPCSTR value) {
+    std::string sectionName = profile::Trim(OneLine(section));
+    if (!key) {
+        profile::Place place = profile::Locate(lines, sectionName, "");
+        if (place.header >= 0) {
+            lines.erase(lines.begin() + place.header, lines.begin() + place.end);
+        }
+    } else if (!value) {
+        profile::Place place = profile::Locate(lines, sectionName, OneLine(key));
+        if (place.key >= 0) {
+            lines.erase(lines.begin() + place.key);
+        }
+    } else {
+        SetKey(lines, sectionName, profile::Trim(OneLine(key)), OneLine(value));
     }
 }
 
@@ -85,24 +109,36 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
 }
 
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
-    if (!section || !fileName) {
+    if (!section || !fileName || !*fileName) {
+        SetLastError(ENOENT);
         return FALSE;
     }
-    std::string path = ToNativePath(fileName);
-    profile::Lines lines = profile::Read(path);
-    std::string sectionName = profile::Trim(OneLine(section));
-    if (!key) {
-        profile::Place place = profile::Locate(lines, sectionName, "");
-        if (place.header >= 0) {
-            lines.erase(lines.begin() + place.header, lines.begin() + place.end);
-        }
-    } else if (!value) {
-        profile::Place place = profile::Locate(lines, sectionName, OneLine(key));
-        if (place.key >= 0) {
-            lines.erase(lines.begin() + place.key);
-        }
-    } else {
-        SetKey(lines, sectionName, profile::Trim(OneLine(key)), OneLine(value));
+    bool written = profile::Edit(ToNativePath(fileName),
+                                 [&](profile::Document& document) { Change(document.lines, section, key, value); });
+    if (!written) {
+        SetLastError(DWORD(errno));
     }
-    return profile::Write(path, lines) ? TRUE : FALSE;
+    return written ? TRUE : FALSE;
+}
+
+ProfileWriteBatch::ProfileWriteBatch(LPCSTR fileName) {
+    profile::OpenBatch(ToNativePath(fileName ? fileName : ""));
+}
+
+ProfileWriteBatch::~ProfileWriteBatch() {
+    if (!committed_) {
+        Commit();
+    }
+}
+
+BOOL ProfileWriteBatch::Commit() {
+    if (committed_) {
+        return TRUE;
+    }
+    committed_ = true;
+    if (!profile::CommitBatch()) {
+        SetLastError(DWORD(errno));
+        return FALSE;
+    }
+    return TRUE;
 }

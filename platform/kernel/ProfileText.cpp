@@ -1,13 +1,6 @@
 #include "platform/kernel/ProfileText.h"
 
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace profile {
 namespace {
@@ -16,85 +9,7 @@ bool Same(const std::string& a, const std::string& b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-std::string FromUtf16(const std::string& bytes) {
-    std::string text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-        unsigned code = unsigned(uint8_t(bytes[i])) | (unsigned(uint8_t(bytes[i + 1])) << 8);
-        text.push_back(code < 256 ? char(code) : '?');
-    }
-    return text;
-}
-
-Lines SplitLines(const std::string& text) {
-    Lines lines;
-    std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(line);
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-        } else {
-            line.push_back(c);
-        }
-    }
-    if (!line.empty()) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
-        if (wrote <= 0) {
-            return false;
-        }
-        done += size_t(wrote);
-    }
-    return true;
-}
-
 }  // namespace
-
-Lines Read(const std::string& nativePath) {
-    std::ifstream file(nativePath, std::ios::binary);
-    if (!file) {
-        return Lines();
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE) {
-        bytes = FromUtf16(bytes);
-    } else if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        bytes.erase(0, 3);
-    }
-    return SplitLines(bytes);
-}
-
-bool Write(const std::string& nativePath, const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    std::string temporary = nativePath + ".XXXXXX";
-    int fd = mkstemp(&temporary[0]);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat old;
-    fchmod(fd, ::stat(nativePath.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
-    bool written = WriteAll(fd, text) && fsync(fd) == 0;
-    written = ::close(fd) == 0 && written;
-    if (!written || std::rename(temporary.c_str(), nativePath.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
-}
 
 std::string Trim(const std::string& text) {
     const char* blanks = " \t\v\f";
@@ -107,6 +22,11 @@ std::string Trim(const std::string& text) {
 }
 
 bool SectionName(const std::string& line, std::string& name) {
+    // Most lines are keys: they are told apart before anything is copied.
+    size_t first = line.find_first_not_of(" \t\v\f");
+    if (first == std::string::npos || line[first] != '[') {
+        return false;
+    }
     std::string trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] != '[') {
         return false;

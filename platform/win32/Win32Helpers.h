@@ -7,6 +7,19 @@
 // File names as the program spells them, for the C runtime's file calls: already native here.
 std::string ToNativePath(const char* path);
 
+// The reason for a GetLastError code in the system's words, for telling the user.
+std::string SystemErrorText(unsigned long code);
+
+// Writes to one profile file held together and written once elsewhere; the system's profile calls
+// need no such help, so here each write goes through as it is made.
+class ProfileWriteBatch {
+public:
+    explicit ProfileWriteBatch(const char*) {}
+    ProfileWriteBatch(const ProfileWriteBatch&) = delete;
+    ProfileWriteBatch& operator=(const ProfileWriteBatch&) = delete;
+    int Commit() { return 1; }
+};
+
 // The signed coordinates packed into a mouse message's lParam (the system declares these in a header
 // whose other macros would rename the class library's methods, so they are ours).
 #ifndef GET_X_LPARAM

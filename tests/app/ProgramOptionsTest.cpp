@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
+#include <vector>
 
 #include "app/ModulePaths.h"
 #include "app/Options.h"
@@ -171,6 +173,76 @@ TEST_F(ProgramOptionsTest, DefaultThenCancelChangesNothing) {
     EXPECT_EQ(SoundFile, "E:\\Sounds\\ding.wav");
     EXPECT_TRUE(NoFives);
     EXPECT_FALSE(OptionsChanged);
+}
+
+// The texts of a window's children that are statics, in their order.
+std::vector<std::string> StaticTexts(HWND window) {
+    std::vector<std::string> texts;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM param) -> BOOL {
+            char name[32] = "", text[512] = "";
+            GetClassNameA(child, name, sizeof name);
+            GetWindowTextA(child, text, sizeof text);
+            if (std::string(name) == WC_STATIC) {
+                reinterpret_cast<std::vector<std::string>*>(param)->push_back(text);
+            }
+            return TRUE;
+        },
+        LPARAM(&texts));
+    return texts;
+}
+
+// The user is told that and why the options were not saved, and what was chosen holds for this run
+// (the caller reads nothing back), while the file keeps what it held.
+TEST_F(ProgramOptionsTest, AnOkThatCantSaveSaysWhyAndTheChoicesHoldForThisRun) {
+    char ownPath[4096] = "";
+    GetModuleFileNameA(nullptr, ownPath, sizeof ownPath);
+    const std::string before = "[GENERAL]\r\nMinimizeToTray:=0\r\n[GAME]\r\nnofives=0\r\n";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::string expectedText;
+    } cases[] = {
+        {"a read-only file", [&] { chmod(ToNativePath(IniPath().c_str()).c_str(), 0444); },
+         "Could not save the options to " + ToNativePath(IniPath().c_str()) + ": Permission denied."},
+        {"a folder with no usable path", [] { OverrideModuleFileName(""); },
+         "Could not save the options to Korvane.ini: the program's folder has no usable path."},
+    };
+    for (const Case& c : cases) {
+        WriteIni(before);
+        LoadOptions();
+        c.spoil();
+        CProgramOptions dialog;
+        user::Script script;
+        std::vector<std::string> shown;
+        HWND box = nullptr;
+        for (auto step : std::initializer_list<std::function<void()>>{
+                 [&] { user::Click(::GetDlgItem(dialog.m_hWnd, 1263)); },
+                 [&] { user::Click(::GetDlgItem(dialog.m_hWnd, 1019)); },
+                 [&] { user::Click(::GetDlgItem(dialog.m_hWnd, IDOK)); },
+                 [&] {
+                     box = GetActiveWindow();
+                     shown = StaticTexts(box);
+                     user::Key(VK_RETURN);
+                 }}) {
+            script.Then(100, step);
+        }
+        script.Start();
+        EXPECT_EQ(dialog.DoModal(), IDOK) << c.what;
+        EXPECT_EQ(script.Done(), 4u) << c.what;
+        EXPECT_NE(box, dialog.m_hWnd) << c.what;
+        ASSERT_EQ(shown.size(), 1u) << c.what;
+        EXPECT_EQ(shown[0].substr(0, shown[0].find('\n')), c.expectedText) << c.what;
+        EXPECT_FALSE(dialog.Saved()) << c.what;
+        EXPECT_TRUE(MinimizeToTray) << c.what;
+        EXPECT_TRUE(NoFives) << c.what;
+        EXPECT_EQ(PlaySpeed, 5) << c.what;
+        EXPECT_TRUE(OptionsChanged) << c.what;
+        OverrideModuleFileName(ownPath);
+        EXPECT_EQ(ReadIni(), before) << c.what;
+        chmod(ToNativePath(IniPath().c_str()).c_str(), 0644);
+    }
 }
 
 TEST_F(ProgramOptionsTest, OkKeepsWhatElseTheFileHolds) {

@@ -1,7 +1,9 @@
-// Module path, string search, path spelling and bitmaps loaded from the embedded resources.
+// Module path (and a path it can't spell), string search, path spelling and bitmaps loaded from the embedded resources.
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "res/EmbeddedResources.h"
@@ -29,6 +31,49 @@ TEST_F(KernelTest, TheModulePathIsTheExecutablesRealPathWithBackslashes) {
     EXPECT_EQ(GetModuleFileNameA(nullptr, small, sizeof(small)), 6u) << "a cut path answers the buffer size";
     EXPECT_EQ(std::strlen(small), 5u);
     OverrideModuleFileName(folderOfThisRun);
+}
+
+// A '\\' inside a name would read as a separator: "/t/a\\b/zembo" spelled "\\t\\a\\b\\zembo" names a
+// program in folder "/t/a/b". Such a path has no spelling.
+TEST_F(KernelTest, APathWithABackslashInANameHasNoSpelling) {
+    struct Case {
+        const char* real;
+        const char* spelled;
+    } cases[] = {
+        {"/work/build/zembo", "\\work\\build\\zembo"},
+        {"/t/a\\b/zembo", ""},
+        {"/t/ab\\/zembo", ""},
+        {"/t/dir/zembo\\", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ToPlatformPath(c.real), c.spelled) << c.real;
+    }
+}
+
+// The program itself, copied into a folder whose name holds a backslash, finds no path of its own.
+TEST_F(KernelTest, AProgramInAFolderNamedWithABackslashHasNoPathToGive) {
+    if (std::getenv("ZEMBO_KERNEL_TEST_COPY")) {
+        OverrideModuleFileName(nullptr);
+        char path[MAX_PATH] = "unchanged";
+        SetLastError(0);
+        EXPECT_EQ(GetModuleFileNameA(nullptr, path, sizeof(path)), 0u);
+        EXPECT_STREQ(path, "");
+        EXPECT_NE(GetLastError(), 0u);
+        return;
+    }
+    char pattern[] = "/tmp/zembo-kernel-XXXXXX";
+    ASSERT_TRUE(mkdtemp(pattern));
+    const std::string root = pattern, folder = root + "/a\\b";
+    std::filesystem::create_directory(folder);
+    std::filesystem::copy_file("/proc/self/exe", folder + "/platform_tests");
+    std::filesystem::permissions(folder + "/platform_tests", std::filesystem::perms::owner_all);
+    int status = std::system(("ZEMBO_KERNEL_TEST_COPY=1 '" + folder +
+                              "/platform_tests' --gtest_filter=" + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
+                              "." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + " >/dev/null 2>&1")
+                                 .c_str());
+    std::filesystem::remove_all(root);
+    EXPECT_EQ(status, 0) << "the copy's own checks failed";
 }
 
 TEST_F(KernelTest, StrStrIAFindsWithoutRegardToCase) {

@@ -1,7 +1,9 @@
 // Profile files: lookups without regard to case, trimmed values, leading integers, writes that keep
-// everything else in the file, and damaged files read without harm.
+// everything else in the file (its encoding, mode, owner and links included), damaged files read without
+// harm, files that can't be read or written left alone, and changes made by others seen at once.
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -237,6 +239,173 @@ TEST_F(ProfileTest, DamagedFilesReadAsWellAsTheyCan) {
         EXPECT_TRUE(WritePrivateProfileStringA("GAME", "nofives", "0", path_.c_str())) << c.what;
         EXPECT_EQ(GetInt("GAME", "nofives"), 0) << c.what;
     }
+}
+
+// What can't be read is not known, so it can't be kept: such a file reads as empty and is not written.
+TEST_F(ProfileTest, AFileThatCantBeReadGivesTheDefaultsAndIsNotReplaced) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"a folder", [](const std::string& path) { mkdir(path.c_str(), 0755); }},
+        {"a pipe", [](const std::string& path) { mkfifo(path.c_str(), 0644); }},
+    };
+    for (const Case& c : cases) {
+        c.make(path_);
+        EXPECT_EQ(Get("GAME", "nofives"), "none") << c.what;
+        EXPECT_EQ(GetInt("GAME", "nofives", 7), 7) << c.what;
+        SetLastError(0);
+        EXPECT_FALSE(WritePrivateProfileStringA("GAME", "nofives", "1", path_.c_str())) << c.what;
+        EXPECT_NE(GetLastError(), 0u) << c.what;
+        struct stat info;
+        ASSERT_EQ(lstat(path_.c_str(), &info), 0) << c.what;
+        EXPECT_FALSE(S_ISREG(info.st_mode)) << c.what << " stays what it was";
+        EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"Korvane.ini"}) << c.what;
+        std::system(("rm -rf '" + path_ + "'").c_str());
+    }
+}
+
+TEST_F(ProfileTest, AFileTheUserMayNotReadIsNotReplaced) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "the super-user reads a file of mode 0200 all the same";
+    }
+    const std::string before = "[GENERAL]\r\nAlwaysHint:=0\r\n[Other]\r\nmine=1\r\n";
+    WriteFile(before);
+    chmod(path_.c_str(), 0200);
+    EXPECT_EQ(GetInt("GENERAL", "AlwaysHint:"), -99);
+    EXPECT_FALSE(WritePrivateProfileStringA("GAME", "nofives", "1", path_.c_str()));
+    chmod(path_.c_str(), 0600);
+    EXPECT_EQ(ReadFile(), before);
+}
+
+// The platform refuses to write a file marked read-only, whoever asks; so does the layer, root or not.
+TEST_F(ProfileTest, AReadOnlyFileIsNotWritten) {
+    const std::string before = "[GAME]\nnofives=1\n";
+    WriteFile(before);
+    chmod(path_.c_str(), 0444);
+    EXPECT_EQ(GetInt("GAME", "nofives"), 1);
+    EXPECT_FALSE(WritePrivateProfileStringA("GAME", "nofives", "0", path_.c_str()));
+    EXPECT_EQ(GetLastError(), DWORD(EACCES));
+    EXPECT_EQ(ReadFile(), before);
+    EXPECT_EQ(GetInt("GAME", "nofives"), 1);
+    struct stat info;
+    stat(path_.c_str(), &info);
+    EXPECT_EQ(info.st_mode & 0777, 0444u);
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"Korvane.ini"});
+}
+
+TEST_F(ProfileTest, AWriteGoesThroughASymbolicLinkToItsFile) {
+    mkdir((dir_ + "/real").c_str(), 0755);
+    std::ofstream(dir_ + "/real/options.ini", std::ios::binary) << "[GAME]\r\nnofives=1\r\n";
+    ASSERT_EQ(symlink("real/options.ini", path_.c_str()), 0);
+    EXPECT_EQ(GetInt("GAME", "nofives"), 1);
+    ASSERT_TRUE(WritePrivateProfileStringA("GAME", "nofives", "0", path_.c_str()));
+    struct stat info;
+    ASSERT_EQ(lstat(path_.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode)) << "the link stays a link";
+    std::ifstream target(dir_ + "/real/options.ini", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(target), std::istreambuf_iterator<char>()),
+              "[GAME]\r\nnofives=0\r\n");
+    EXPECT_EQ(DirectoryEntries(), (std::vector<std::string>{"Korvane.ini", "real"}));
+}
+
+TEST_F(ProfileTest, AWriteKeepsTheFilesOwner) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only the super-user can give a file to someone else";
+    }
+    WriteFile("[A]\nk=1\n");
+    ASSERT_EQ(chown(path_.c_str(), 4321, 4322), 0);
+    ASSERT_TRUE(WritePrivateProfileStringA("A", "k", "2", path_.c_str()));
+    struct stat info;
+    stat(path_.c_str(), &info);
+    EXPECT_EQ(info.st_uid, 4321u);
+    EXPECT_EQ(info.st_gid, 4322u);
+}
+
+// UTF-16 LE text of a literal written as UTF-8, with the byte-order mark when asked.
+std::string Utf16(const std::u16string& text, bool mark = false) {
+    std::string bytes = mark ? "\xFF\xFE" : "";
+    for (char16_t unit : text) {
+        bytes.push_back(char(unit & 0xFF));
+        bytes.push_back(char(unit >> 8));
+    }
+    return bytes;
+}
+
+TEST_F(ProfileTest, AUtf16FileKeepsItsEncodingEveryCharacterAndEveryLineNobodyChanged) {
+    // A name outside the 8-bit range, a character beyond 16 bits, and a lone surrogate that makes no
+    // character at all: each one comes back as the same 16-bit units.
+    const std::string untouched =
+        Utf16(u"; \u00e9t\u00e9\r\n[SOUND]\r\nSoundFile:=C:\\\u041c\u0443\u0437\u044b\u043a\u0430\\\u0437\u0432\u0443\u043a.wav\r\n", true) +
+        Utf16(u"Emoji=\U0001F600\r\nOdd=") + Bytes("\x00\xD8") + Utf16(u"x\r\n");
+    WriteFile(untouched + Utf16(u"[GAME]\r\nnofives=1\r\n"));
+    EXPECT_EQ(Get("SOUND", "SoundFile:"), "C:\\\xD0\x9C\xD1\x83\xD0\xB7\xD1\x8B\xD0\xBA\xD0\xB0\\"
+                                          "\xD0\xB7\xD0\xB2\xD1\x83\xD0\xBA.wav");
+    EXPECT_EQ(Get("SOUND", "Emoji"), "\xF0\x9F\x98\x80");
+    ASSERT_TRUE(WritePrivateProfileStringA("GAME", "nofives", "0", path_.c_str()));
+    ASSERT_TRUE(WritePrivateProfileStringA("GAME", "Name", "\xD0\x96 \xE9", path_.c_str()));
+    EXPECT_EQ(ReadFile(), untouched + Utf16(u"[GAME]\r\nnofives=0\r\nName=\u0416 \u00e9\r\n"))
+        << "UTF-8 text goes in as its characters, a byte of no UTF-8 character as the character of its number";
+    EXPECT_EQ(Get("GAME", "Name"), "\xD0\x96 \xC3\xA9");
+}
+
+TEST_F(ProfileTest, AUtf8FileKeepsItsByteOrderMark) {
+    WriteFile("\xEF\xBB\xBF[SOUND]\r\nSoundFile:=C:\\\xD0\x9C\\a.wav\r\n");
+    ASSERT_TRUE(WritePrivateProfileStringA("GAME", "nofives", "1", path_.c_str()));
+    EXPECT_EQ(ReadFile(), "\xEF\xBB\xBF[SOUND]\r\nSoundFile:=C:\\\xD0\x9C\\a.wav\r\n[GAME]\r\nnofives=1\r\n");
+}
+
+// The parsed file is kept between calls, but what others write is seen by the very next read: a
+// rewrite of the same size in the same clock tick, a file put in its place, a file taken away.
+TEST_F(ProfileTest, ChangesMadeByOthersAreSeenAtOnce) {
+    WriteFile("[GAME]\nnofives=1\n");
+    EXPECT_EQ(GetInt("GAME", "nofives"), 1);
+    WriteFile("[GAME]\nnofives=2\n");
+    EXPECT_EQ(GetInt("GAME", "nofives"), 2) << "rewritten in place";
+    ASSERT_TRUE(WritePrivateProfileStringA("GAME", "nofives", "3", path_.c_str()));
+    WriteFile("[GAME]\r\nnofives=4\r\n");
+    EXPECT_EQ(GetInt("GAME", "nofives"), 4) << "rewritten right after a write of ours";
+
+    // A file whose times were set back looks settled, and its stamp still tells the change.
+    WriteFile("[GAME]\nnofives=5\n");
+    timeval old[2] = {{1000000000, 0}, {1000000000, 0}};
+    utimes(path_.c_str(), old);
+    EXPECT_EQ(GetInt("GAME", "nofives"), 5);
+    WriteFile("[GAME]\nnofives=6\n");
+    utimes(path_.c_str(), old);
+    EXPECT_EQ(GetInt("GAME", "nofives"), 6) << "same size, same times";
+
+    std::ofstream(dir_ + "/other", std::ios::binary) << "[GAME]\nnofives=7\n";
+    std::rename((dir_ + "/other").c_str(), path_.c_str());
+    EXPECT_EQ(GetInt("GAME", "nofives"), 7) << "another file put in its place";
+    std::remove(path_.c_str());
+    EXPECT_EQ(GetInt("GAME", "nofives"), -99) << "taken away";
+}
+
+TEST_F(ProfileTest, ABatchWritesItsKeysOnceAtTheEnd) {
+    WriteFile("; mine\n[GAME]\nnofives=1\n");
+    {
+        ProfileWriteBatch batch(path_.c_str());
+        EXPECT_TRUE(WritePrivateProfileStringA("GAME", "nofives", "0", path_.c_str()));
+        EXPECT_TRUE(WritePrivateProfileStringA("SPEED", "PlaySpeed:", "7", path_.c_str()));
+        EXPECT_EQ(ReadFile(), "; mine\n[GAME]\nnofives=1\n") << "nothing written yet";
+        EXPECT_EQ(GetInt("SPEED", "PlaySpeed:"), 7) << "reads see the batch";
+        EXPECT_TRUE(batch.Commit());
+        EXPECT_EQ(ReadFile(), "; mine\r\n[GAME]\r\nnofives=0\r\n[SPEED]\r\nPlaySpeed:=7\r\n");
+    }
+    {
+        ProfileWriteBatch batch(path_.c_str());
+        WritePrivateProfileStringA("GAME", "nofives", "1", path_.c_str());
+    }
+    EXPECT_EQ(GetInt("GAME", "nofives"), 1) << "a batch that goes writes what it holds";
+
+    chmod(path_.c_str(), 0444);
+    ProfileWriteBatch batch(path_.c_str());
+    WritePrivateProfileStringA("GAME", "nofives", "0", path_.c_str());
+    EXPECT_FALSE(batch.Commit());
+    EXPECT_EQ(GetLastError(), DWORD(EACCES));
+    EXPECT_EQ(GetInt("GAME", "nofives"), 1) << "a batch that could not be written leaves the file as it was";
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"Korvane.ini"});
 }
 
 }  // namespace
