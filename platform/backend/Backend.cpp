@@ -1,5 +1,7 @@
 #include "platform/backend/Backend.h"
 
+#include <algorithm>
+
 #include "platform/sim/SimDesktop.h"
 
 namespace {
@@ -10,6 +12,12 @@ std::unique_ptr<Backend>& Installed() {
 }
 
 }  // namespace
+
+POINT Backend::Dpi() {
+    const POINT set = DesktopDpi();
+    return POINT{std::clamp<LONG>(set.x, kMinimumDpi, kMaximumDpi),
+                 std::clamp<LONG>(set.y, kMinimumDpi, kMaximumDpi)};
+}
 
 Backend& CurrentBackend() {
     std::unique_ptr<Backend>& backend = Installed();

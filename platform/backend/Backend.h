@@ -53,6 +53,12 @@ struct TrayIconRecord {
     std::string tip;
 };
 
+// The screen resolutions the platform supports, 100 % to 500 % scaling. Fonts, and with them every dialog,
+// grow with the resolution: a desktop set outside this range (a slip in the session's resources, a
+// script) is reported at the nearer end, so the program still gets a window that fits on the screen.
+constexpr int kMinimumDpi = 96;
+constexpr int kMaximumDpi = 480;
+
 class Backend {
 public:
     virtual ~Backend() = default;
@@ -61,7 +67,7 @@ public:
     virtual void Sleep(uint32_t milliseconds) = 0;
 
     virtual SIZE ScreenSize() = 0;
-    virtual POINT Dpi() = 0;  // x and y
+    POINT Dpi();  // x and y, each within kMinimumDpi..kMaximumDpi
     virtual bool ButtonsSwapped() = 0;
     // Fills `into` (its own size) with the screen from screen point (x, y) on; black off the screen.
     virtual void ReadScreen(int x, int y, Surface& into) = 0;
@@ -89,6 +95,10 @@ public:
     virtual bool PlaySoundFile(const std::string& path);
     // Opens an address or a file with the desktop's handler for it.
     virtual bool OpenDocument(const std::string& target);
+
+protected:
+    // The resolution the desktop is set to, as it is set; Dpi() is what the platform makes of it.
+    virtual POINT DesktopDpi() = 0;
 };
 
 // The backend in use; a simulated desktop unless another was installed.

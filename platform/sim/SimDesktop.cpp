@@ -33,7 +33,7 @@ SIZE SimDesktop::ScreenSize() {
     return SIZE{settings_.screenWidth, settings_.screenHeight};
 }
 
-POINT SimDesktop::Dpi() {
+POINT SimDesktop::DesktopDpi() {
     return POINT{settings_.dpiX, settings_.dpiY};
 }
 

@@ -118,7 +118,6 @@ public:
 
     // Backend.
     SIZE ScreenSize() override;
-    POINT Dpi() override;
     bool ButtonsSwapped() override { return settings_.buttonsSwapped; }
     void ReadScreen(int x, int y, Surface& into) override;
     void RefreshForeignWindows() override {}
@@ -145,6 +144,9 @@ public:
     // The user acts on a tray icon: its window gets the callback message with the icon id and the
     // mouse message (WM_LBUTTONDBLCLK, WM_RBUTTONDOWN, ...). False when no such icon is shown.
     bool ClickTrayIcon(HWND window, UINT id, UINT mouseMessage);
+
+protected:
+    POINT DesktopDpi() override;
 
 private:
     struct Foreign {

@@ -65,8 +65,8 @@ SIZE X11Desktop::ScreenSize() {
 }
 
 // The desktop's font resolution where the session sets one (Xft.dpi), else the usual 96: the size the
-// X server reports for a virtual screen is no guide.
-POINT X11Desktop::Dpi() {
+// X server reports for a virtual screen is no guide. Dpi() keeps a setting far off within range.
+POINT X11Desktop::DesktopDpi() {
     int dpi = server_.FontDpi();
     dpi = dpi > 0 ? dpi : 96;
     return POINT{dpi, dpi};

@@ -49,7 +49,6 @@ public:
     void Sleep(uint32_t milliseconds) override;
 
     SIZE ScreenSize() override;
-    POINT Dpi() override;
     bool ButtonsSwapped() override;
     void ReadScreen(int x, int y, Surface& into) override;
 
@@ -73,6 +72,9 @@ public:
     bool HasTray();
     // The X window that shows a tray icon (0 when not shown).
     XId TrayIconWindow(HWND window, UINT id) const;
+
+protected:
+    POINT DesktopDpi() override;
 
 private:
     void ReadEvents();

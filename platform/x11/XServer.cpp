@@ -4,7 +4,10 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace x11 {
 namespace {
@@ -140,8 +143,7 @@ void XServer::MoveResize(XId window, int x, int y, int width, int height) {
 }
 
 int XServer::FontDpi() const {
-    const char* value = display_ ? XGetDefault(display_, "Xft", "dpi") : nullptr;
-    return value ? std::atoi(value) : 0;
+    return ParseFontDpi(display_ ? XGetDefault(display_, "Xft", "dpi") : nullptr);
 }
 
 void XServer::Flush() {
@@ -150,6 +152,23 @@ void XServer::Flush() {
 
 void XServer::Sync() {
     XSync(display_, False);
+}
+
+int ParseFontDpi(const char* value) {
+    if (value == nullptr) {
+        return 0;
+    }
+    char* end = nullptr;
+    const double dpi = std::strtod(value, &end);
+    while (end != value && std::isspace(static_cast<unsigned char>(*end))) {
+        ++end;
+    }
+    // NaN fails every comparison, so it is no number here either.
+    if (end == value || *end != '\0' || !(dpi >= 0.5)) {
+        return 0;
+    }
+    return dpi < double(std::numeric_limits<int>::max()) ? int(std::lround(dpi))
+                                                         : std::numeric_limits<int>::max();
 }
 
 }  // namespace x11

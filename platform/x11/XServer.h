@@ -71,7 +71,7 @@ public:
     void SendToRoot(XId window, AtomName type, long a, long b = 0, long c = 0, long d = 0, long e = 0);
     // Asks for a new place and size of a window's client area directly (for a manager without EWMH).
     void MoveResize(XId window, int x, int y, int width, int height);
-    // The font resolution the session sets (the Xft.dpi resource), or 0.
+    // The font resolution the session sets (the Xft.dpi resource), or 0 (see ParseFontDpi).
     int FontDpi() const;
     void Flush();
     void Sync();
@@ -83,5 +83,10 @@ private:
     XId atoms_[int(AtomName::Count)] = {};
     std::vector<long> supported_;
 };
+
+// An Xft.dpi value in dots per inch: a number as the font library reads it ("96", "144.0", " 120.5 "),
+// rounded. 0 for none, for text that is not a number and for a number that does not round to above 0;
+// a value beyond what an int holds is read as the largest one.
+int ParseFontDpi(const char* value);
 
 }  // namespace x11

@@ -1,4 +1,6 @@
 // Graphics objects: formats, descriptions, selection rules and the live-object counts.
+#include <climits>
+
 #include "platform/gdi/GdiTable.h"
 #include "tests/platform/PlatformTestHelpers.h"
 #include "tests/support/SimDesktopTest.h"
@@ -113,6 +115,26 @@ TEST_F(GdiObjectsTest, DeviceCapsReportTheDesktopSettings) {
     EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSX), 120);
     EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), 97);
     EXPECT_EQ(GetDeviceCaps(screen, BITSPIXEL), 32);
+    ReleaseDC(nullptr, screen);
+}
+
+// Fonts and dialogs grow with the resolution: a desktop set far outside 100 % to 500 % is reported at
+// the nearer end, each axis on its own, so the program can still build windows that fit.
+TEST_F(GdiObjectsTest, DeviceCapsKeepTheResolutionWithinWhatThePlatformSupports) {
+    const struct {
+        int setX, setY;
+        int wantX, wantY;
+    } cases[] = {
+        {100000, 30000, 480, 480}, {481, 480, 480, 480},    {96, 479, 96, 479},
+        {95, 1, 96, 96},           {0, -144, 96, 96},       {INT_MAX, INT_MIN, 480, 96},
+        {144, 100000, 144, 480},   {-100000, 120, 96, 120},
+    };
+    HDC screen = GetDC(nullptr);
+    for (const auto& c : cases) {
+        Desktop().SetDpi(c.setX, c.setY);
+        EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSX), c.wantX) << c.setX << " x " << c.setY;
+        EXPECT_EQ(GetDeviceCaps(screen, LOGPIXELSY), c.wantY) << c.setX << " x " << c.setY;
+    }
     ReleaseDC(nullptr, screen);
 }
 

@@ -253,4 +253,14 @@ void XTestClient::SetButtonsSwapped(bool swapped) {
     server_.Sync();
 }
 
+void XTestClient::SetResources(const std::string& text) {
+    if (text.empty()) {
+        XDeleteProperty(server_.Raw(), server_.Root(), XA_RESOURCE_MANAGER);
+    } else {
+        XChangeProperty(server_.Raw(), server_.Root(), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+    }
+    server_.Sync();
+}
+
 }  // namespace x11test

@@ -63,6 +63,9 @@ public:
     // Pointer events received so far (waits until the server has delivered everything sent).
     std::vector<PointerEvent> TakePointerEvents(XId window);
     void SetButtonsSwapped(bool swapped);
+    // The session's resources, as xrdb sets them on the root window (a connection reads them when it
+    // opens); empty removes them.
+    void SetResources(const std::string& text);
     x11::XServer& Server() { return server_; }
 
 private:

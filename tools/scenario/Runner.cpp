@@ -1,5 +1,6 @@
 #include "tools/scenario/Runner.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -25,9 +26,7 @@ bool IsNameChar(char c) {
 }
 
 bool ReadNumber(const std::string& text, long long* value) {
-    char* end = nullptr;
-    *value = std::strtoll(text.c_str(), &end, 10);
-    return !text.empty() && *end == '\0';
+    return ReadInteger(text, LLONG_MIN, LLONG_MAX, value);
 }
 
 }  // namespace
@@ -156,7 +155,7 @@ bool Runner::Execute(const Step& step, uint32_t* wait) {
         return StartTable(step);
     }
     if (verb == "wait") {
-        *wait = uint32_t(std::stoul(step.args[0]));
+        *wait = uint32_t(step.numbers[0]);
         return true;
     }
     if (verb == "show") {
@@ -233,13 +232,11 @@ bool Runner::SetUpDesktop(const Step& step) {
     if (started_) {
         return Fail("the desktop is set up before start");
     }
-    const int value = std::atoi(step.args[1].c_str());
+    const int value = int(step.numbers[0]);
     if (step.args[0] == "tray") {
         sim::Desktop().SetTrayAvailable(value != 0);
-    } else if (step.args[0] == "dpi") {
-        sim::Desktop().SetDpi(value, value);
     } else {
-        return Fail("the desktop has no setting " + step.args[0]);
+        sim::Desktop().SetDpi(value, value);
     }
     return true;
 }
@@ -249,7 +246,7 @@ bool Runner::StartTable(const Step& step) {
         return Fail("a table is open already");
     }
     practice::TableOptions options;
-    options.seed = std::stoull(step.args[0]);
+    options.seed = uint64_t(step.numbers[0]);
     table_ = std::make_unique<practice::Table>(options);
     host_ = std::make_unique<practice::TableHost>(*table_, sim::Desktop());
     watchTimer_ = SetTimer(nullptr, 0, kWatchTableMs, &Runner::WatchTableProc);
@@ -273,7 +270,7 @@ void Runner::WatchTable() {
 }
 
 bool Runner::Click(const Step& step, uint32_t* wait) {
-    const int id = std::stoi(step.args[0]);
+    const int id = int(step.numbers[0]);
     HWND control = FindDialogControl(MainDialog(), id);
     if (control == nullptr) {
         return Fail("no control " + step.args[0] + " is on the screen");
@@ -286,7 +283,7 @@ bool Runner::Click(const Step& step, uint32_t* wait) {
 // Through the menu bar: the popup's title first, then the item in the menu that opens. With a menu up
 // already (the tray menu), its item is clicked directly.
 bool Runner::Menu(const Step& step, uint32_t* wait) {
-    const UINT id = UINT(std::stoul(step.args[0]));
+    const UINT id = UINT(step.numbers[0]);
     HWND open = OpenMenuWindow();
     if (open != nullptr) {
         if (!ClickOpenMenuItem(open, id)) {
@@ -322,7 +319,7 @@ bool Runner::Tray(const Step& step, uint32_t* wait) {
 }
 
 bool Runner::Hold(const Step& step, uint32_t* wait) {
-    const POINT at{std::stoi(step.args[0]), std::stoi(step.args[1])};
+    const POINT at{LONG(step.numbers[0]), LONG(step.numbers[1])};
     user::MoveTo(at);
     user::Press(MOUSEEVENTF_LEFTDOWN);
     pieces_.push_back([](uint32_t* after) {
@@ -330,7 +327,7 @@ bool Runner::Hold(const Step& step, uint32_t* wait) {
         *after = kAfterInput;
         return true;
     });
-    *wait = uint32_t(std::stoul(step.args[2]));
+    *wait = uint32_t(step.numbers[2]);
     return true;
 }
 

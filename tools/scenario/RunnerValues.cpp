@@ -150,7 +150,7 @@ bool Runner::Soak(const Step& step, uint32_t* wait) {
     if (!inDialog_ || table_ == nullptr) {
         return Fail("the soak needs the table and the running dialog");
     }
-    const int hours = std::stoi(step.args[0]);
+    const int hours = int(step.numbers[0]);
     soakIni_ = ReadFile(IniFilePath());
     soakRealStart_ = RealMs();
     lastHour_ = SoakMark();

@@ -1,5 +1,9 @@
 #include "tools/scenario/Script.h"
 
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 
@@ -7,11 +11,24 @@ namespace scenario {
 
 namespace {
 
+struct Range {
+    long long min;
+    long long max;
+};
+
+// What the numbers stand for, and what the calls that take them hold.
+constexpr Range kMilliseconds = {0, UINT32_MAX};  // a timer's period
+constexpr Range kCommandId = {0, 0xFFFF};         // control and menu ids are 16 bits
+constexpr Range kScreenPoint = {-32768, 32767};   // what a mouse message carries
+constexpr Range kSeed = {0, LLONG_MAX};
+constexpr Range kHours = {1, 8760};           // up to a year of play; the soak plans each hour ahead
+constexpr Range kCount = {INT_MIN, INT_MAX};  // the values `expect` compares
+
 struct Verb {
     const char* name;
     int minArgs;
     int maxArgs;
-    bool numeric;  // every argument is an integer
+    std::vector<Range> numbers;  // one range an argument when the arguments are numbers
 };
 
 // Beside the steps a user takes, two check what the run reached: `expect NAME [OP] VALUE` compares a
@@ -19,20 +36,47 @@ struct Verb {
 // long, checking every hour that nothing grows and nothing sticks. A VALUE of "$NAME" is that value.
 // `desktop tray 0|1` and `desktop dpi N` set up the simulated desktop before start.
 const Verb kVerbs[] = {
-    {"ini", 3, 3, false},        {"table", 1, 1, true},    {"start", 0, 0, false}, {"wait", 1, 1, true},
-    {"click", 1, 1, true},       {"menu", 1, 1, true},     {"tray", 1, 1, false},  {"minimize", 0, 0, false},
-    {"close", 0, 0, false},      {"hold", 3, 3, true},     {"cover", 0, 0, false}, {"uncover", 0, 0, false},
-    {"close-game", 0, 0, false}, {"shot", 1, 1, false},    {"show", 0, 0, false},  {"expect", 2, 3, false},
-    {"soak", 1, 1, true},        {"desktop", 2, 2, false},
+    {"ini", 3, 3, {}},
+    {"table", 1, 1, {kSeed}},
+    {"start", 0, 0, {}},
+    {"wait", 1, 1, {kMilliseconds}},
+    {"click", 1, 1, {kCommandId}},
+    {"menu", 1, 1, {kCommandId}},
+    {"tray", 1, 1, {}},
+    {"minimize", 0, 0, {}},
+    {"close", 0, 0, {}},
+    {"hold", 3, 3, {kScreenPoint, kScreenPoint, kMilliseconds}},
+    {"cover", 0, 0, {}},
+    {"uncover", 0, 0, {}},
+    {"close-game", 0, 0, {}},
+    {"shot", 1, 1, {}},
+    {"show", 0, 0, {}},
+    {"expect", 2, 3, {}},
+    {"soak", 1, 1, {kHours}},
+    {"desktop", 2, 2, {}},
 };
 
-bool IsInteger(const std::string& s) {
-    if (s.empty()) {
+// The desktop's settings and their values. Any resolution may be asked for: the desktop reports it
+// within what the platform supports.
+const struct {
+    const char* name;
+    Range values;
+} kDesktopSettings[] = {{"tray", {0, 1}}, {"dpi", {INT_MIN, INT_MAX}}};
+
+std::string AtLine(const Step& step) {
+    return "line " + std::to_string(step.line) + ": ";
+}
+
+// Reads `text` into the step's numbers; false with the message when it is no number of the range.
+bool TakeNumber(Step* step, const std::string& text, const Range& range, std::string* error) {
+    long long value = 0;
+    if (!ReadInteger(text, range.min, range.max, &value)) {
+        *error = AtLine(*step) + "'" + text + "' is not a number from " + std::to_string(range.min) + " to " +
+                 std::to_string(range.max);
         return false;
     }
-    char* end = nullptr;
-    std::strtoll(s.c_str(), &end, 10);
-    return *end == '\0';
+    step->numbers.push_back(value);
+    return true;
 }
 
 bool IsComparison(const std::string& word) {
@@ -55,39 +99,77 @@ void JoinExpectedValue(Step* step) {
     a.push_back(value);
 }
 
-bool CheckStep(const Step& step, std::string* error) {
+bool CheckDesktop(Step* step, std::string* error) {
+    for (const auto& setting : kDesktopSettings) {
+        if (step->args[0] == setting.name) {
+            return TakeNumber(step, step->args[1], setting.values, error);
+        }
+    }
+    *error = AtLine(*step) + "the desktop has no setting " + step->args[0];
+    return false;
+}
+
+// An order compares numbers: one written out must be one ("$NAME" is known only when the step runs).
+bool CheckExpect(Step* step, std::string* error) {
+    const std::vector<std::string>& a = step->args;
+    if (a.size() == 3 && !IsComparison(a[1])) {
+        *error = AtLine(*step) + "expect compares with ==, !=, >= or <=";
+        return false;
+    }
+    const bool ordered = a.size() == 3 && (a[1] == ">=" || a[1] == "<=");
+    if (ordered && a[2].find('$') == std::string::npos) {
+        return TakeNumber(step, a[2], kCount, error);
+    }
+    return true;
+}
+
+bool CheckStep(Step* step, std::string* error) {
     for (const Verb& v : kVerbs) {
-        if (step.verb != v.name) {
+        if (step->verb != v.name) {
             continue;
         }
-        const int n = static_cast<int>(step.args.size());
+        const int n = static_cast<int>(step->args.size());
         if (n < v.minArgs || n > v.maxArgs) {
-            *error = "line " + std::to_string(step.line) + ": '" + step.verb + "' takes " +
-                     std::to_string(v.minArgs) +
+            *error = AtLine(*step) + "'" + step->verb + "' takes " + std::to_string(v.minArgs) +
                      (v.maxArgs != v.minArgs ? " to " + std::to_string(v.maxArgs) : "") + " arguments";
             return false;
         }
-        for (const std::string& a : step.args) {
-            if (v.numeric && !IsInteger(a)) {
-                *error = "line " + std::to_string(step.line) + ": '" + a + "' is not a number";
+        for (size_t i = 0; i < v.numbers.size(); ++i) {
+            if (!TakeNumber(step, step->args[i], v.numbers[i], error)) {
                 return false;
             }
         }
-        if (step.verb == "tray" && step.args[0] != "rclick" && step.args[0] != "dblclick") {
-            *error = "line " + std::to_string(step.line) + ": tray takes rclick or dblclick";
+        if (step->verb == "tray" && step->args[0] != "rclick" && step->args[0] != "dblclick") {
+            *error = AtLine(*step) + "tray takes rclick or dblclick";
             return false;
         }
-        if (step.verb == "expect" && step.args.size() == 3 && !IsComparison(step.args[1])) {
-            *error = "line " + std::to_string(step.line) + ": expect compares with ==, !=, >= or <=";
-            return false;
+        if (step->verb == "desktop") {
+            return CheckDesktop(step, error);
+        }
+        if (step->verb == "expect") {
+            return CheckExpect(step, error);
         }
         return true;
     }
-    *error = "line " + std::to_string(step.line) + ": unknown step '" + step.verb + "'";
+    *error = AtLine(*step) + "unknown step '" + step->verb + "'";
     return false;
 }
 
 }  // namespace
+
+bool ReadInteger(const std::string& text, long long min, long long max, long long* value) {
+    if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long long number = std::strtoll(text.c_str(), &end, 10);
+    if (*end != '\0' || errno == ERANGE || number < min || number > max) {
+        return false;
+    }
+    *value = number;
+    return true;
+}
 
 bool ParseScript(std::istream& in, std::vector<Step>* steps, std::string* error) {
     std::string text;
@@ -105,7 +187,7 @@ bool ParseScript(std::istream& in, std::vector<Step>* steps, std::string* error)
             step.args.push_back(word);
         }
         JoinExpectedValue(&step);
-        if (!CheckStep(step, error)) {
+        if (!CheckStep(&step, error)) {
             return false;
         }
         steps->push_back(step);
