@@ -86,7 +86,8 @@ bool DecodePng(const uint8_t* data, size_t size, Picture* picture, std::string* 
         }
         const uint64_t packed = (uint64_t{png_get_rowbytes(png, info)} + 1) * height;
         if (packed / kMostDeflateRatio > size) {
-            std::snprintf(reason, sizeof reason, "PNG image data too short for %u x %u pixels", width, height);
+            std::snprintf(reason, sizeof reason, "PNG image data too short for %u x %u pixels", width,
+                          height);
             png_error(png, reason);
         }
         png_set_strip_16(png);
@@ -131,9 +132,9 @@ bool EncodePng(const Picture& picture, FILE* file) {
     const uLong raw = static_cast<uLong>((size_t{1} + picture.width * size_t{3}) * picture.height);
     const bool written = Guarded(png, [&] {
         png_init_io(png, file);
-        png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width), static_cast<png_uint_32>(picture.height),
-                     8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                     PNG_FILTER_TYPE_DEFAULT);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+                     static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
         // Unfiltered rows at zlib's best level, all in one IDAT chunk: the files the tools have always
         // written, byte for byte, so the committed pictures stay as they are.
         png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
