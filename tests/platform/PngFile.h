@@ -1,5 +1,5 @@
-// Writes a picture as a PNG file (stored, uncompressed deflate blocks: no library needed), for the
-// pictures the tests leave for people to look at.
+// Writes a picture as a PNG file, through the picture files (tools/pictures), for the pictures the tests
+// leave for people to look at.
 #pragma once
 
 #include <string>

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -88,6 +92,35 @@ TEST(ScanShot, AnUnreadablePictureSaysSo) {
     std::ostringstream out;
     EXPECT_FALSE(ScanPicture(::testing::TempDir() + "no-such-picture.png", out));
     EXPECT_NE(out.str().find("error="), std::string::npos);
+}
+
+// What the program writes on its error stream, and its exit status.
+std::pair<std::string, int> RunScanShot(const std::string& arguments) {
+    FILE* pipe = popen((std::string(ZEMBO_SCANSHOT) + " " + arguments + " 2>&1 >/dev/null").c_str(), "r");
+    std::string errors;
+    char buffer[256];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+        errors.append(buffer, n);
+    }
+    const int status = pclose(pipe);
+    return {errors, WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+// Each picture the program cannot read costs one line naming it and the reason, and the exit status
+// is 1; the pictures beside it are read all the same.
+TEST(ScanShot, TheProgramNamesEachBadPictureOnALineOfItsOwn) {
+    const std::string prefix = ::testing::TempDir() + "scanshot-program-" + std::to_string(getpid());
+    const std::string good = prefix + ".bmp";
+    const std::string empty = prefix + "-empty.png";
+    ASSERT_TRUE(WriteBmp(Framed(practice::RenderPage(PlayerTurn())), good));
+    std::ofstream{empty};
+
+    EXPECT_EQ(RunScanShot(good), std::make_pair(std::string(), 0));
+    EXPECT_EQ(
+        RunScanShot("/dev/zero " + good + " " + empty),
+        std::make_pair("scanshot: /dev/zero: not a regular file\nscanshot: " + empty + ": empty file\n", 1));
+    std::remove(good.c_str());
+    std::remove(empty.c_str());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Writing a canvas to disk: the 24-bit BMP files the program embeds, and a PNG for the contact sheet.
+// Writing a canvas to disk, through the picture files (tools/pictures): the 24-bit BMP files the program
+// embeds, and PNG files for the contact sheet and the practice table's pictures.
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "screen/GameScreen.h"
 #include "screen/PlayAreaLocator.h"
 #include "screen/image/WindowCapture.h"
-#include "tools/scanshot/PictureFile.h"
+#include "tools/pictures/PictureFile.h"
 
 namespace {
 
@@ -36,11 +36,18 @@ HWND ShowPicture(const Picture& picture) {
 
 }  // namespace
 
-bool ScanPicture(const std::string& path, std::ostream& out) {
+bool ScanPicture(const std::string& path, std::ostream& out, std::string* why) {
     out << "file=" << path << "\n";
     Picture picture;
-    if (!LoadPicture(path, &picture) || picture.width < 2 || picture.height < 2) {
-        out << "error=cannot read the picture\n";
+    std::string reason;
+    if (ReadPicture(path, &picture, &reason) && (picture.width < 2 || picture.height < 2)) {
+        reason = "picture smaller than 2 x 2 pixels";
+    }
+    if (!reason.empty()) {
+        out << "error=" << reason << "\n";
+        if (why) {
+            *why = reason;
+        }
         return false;
     }
     ResetPlatform();

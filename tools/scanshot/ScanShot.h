@@ -7,5 +7,6 @@
 #include <ostream>
 #include <string>
 
-// Writes the block for one picture (beginning with "file="); false when the picture cannot be read.
-bool ScanPicture(const std::string& path, std::ostream& out);
+// Writes the block for one picture (beginning with "file="); false when the picture cannot be read,
+// with the reason both in the block ("error=") and in `why`.
+bool ScanPicture(const std::string& path, std::ostream& out, std::string* why = nullptr);

@@ -1,6 +1,8 @@
 // scanshot PICTURE...: what the screen reader makes of pictures of a game window (BMP or PNG, frame
-// included, as a capture shows it), one block of name=value lines per picture.
+// included, as a capture shows it), one block of name=value lines per picture. A picture that cannot be
+// read also gets one line on the error stream, "scanshot: PICTURE: reason", and the exit status is 1.
 #include <iostream>
+#include <string>
 
 #include "tools/scanshot/ScanShot.h"
 
@@ -11,7 +13,11 @@ int main(int argc, char** argv) {
     }
     int failed = 0;
     for (int i = 1; i < argc; ++i) {
-        failed += ScanPicture(argv[i], std::cout) ? 0 : 1;
+        std::string why;
+        if (!ScanPicture(argv[i], std::cout, &why)) {
+            std::cerr << "scanshot: " << argv[i] << ": " << why << "\n";
+            ++failed;
+        }
     }
     return failed == 0 ? 0 : 1;
 }

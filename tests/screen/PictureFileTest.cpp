@@ -1,0 +1,223 @@
+#include "tools/pictures/PictureFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// A picture whose every pixel differs from its neighbours, with an odd width so BMP rows are padded.
+Picture Gradient(int32_t width, int32_t height) {
+    Picture p;
+    p.width = width;
+    p.height = height;
+    for (int32_t y = 0; y < height; ++y) {
+        for (int32_t x = 0; x < width; ++x) {
+            p.rgb.push_back(uint8_t(x * 7));
+            p.rgb.push_back(uint8_t(y * 11));
+            p.rgb.push_back(uint8_t(x * y));
+        }
+    }
+    return p;
+}
+
+void Put32BigEndian(Bytes& out, uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        out.push_back(uint8_t(v >> shift));
+    }
+}
+
+void Poke32(Bytes& bytes, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) {
+        bytes[at + i] = uint8_t(v >> (8 * i));
+    }
+}
+
+Bytes Chunk(const char* type, const Bytes& data) {
+    Bytes body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    Bytes out;
+    Put32BigEndian(out, uint32_t(data.size()));
+    out.insert(out.end(), body.begin(), body.end());
+    Put32BigEndian(out, uint32_t(crc32(0, body.data(), uInt(body.size()))));
+    return out;
+}
+
+Bytes Ihdr(uint32_t width, uint32_t height, uint8_t colourType = 2) {
+    Bytes data;
+    Put32BigEndian(data, width);
+    Put32BigEndian(data, height);
+    data.insert(data.end(), {8, colourType, 0, 0, 0});
+    return Chunk("IHDR", data);
+}
+
+Bytes Idat(const Bytes& raw) {
+    uLongf size = compressBound(uLong(raw.size()));
+    Bytes packed(size);
+    compress2(packed.data(), &size, raw.data(), uLong(raw.size()), 9);
+    packed.resize(size);
+    return Chunk("IDAT", packed);
+}
+
+Bytes Png(std::initializer_list<Bytes> chunks) {
+    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    for (const Bytes& c : chunks) {
+        out.insert(out.end(), c.begin(), c.end());
+    }
+    const Bytes end = Chunk("IEND", {});
+    out.insert(out.end(), end.begin(), end.end());
+    return out;
+}
+
+// Unfiltered rows of `channels` bytes per pixel, every byte `value`.
+Bytes Rows(uint32_t width, uint32_t height, int channels, uint8_t value) {
+    Bytes raw;
+    for (uint32_t y = 0; y < height; ++y) {
+        raw.push_back(0);
+        raw.insert(raw.end(), size_t{width} * channels, value);
+    }
+    return raw;
+}
+
+// Each test has a folder of its own: the suites of several builds may run at once.
+class PictureFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = ::testing::TempDir() + "picture-file-test-" + std::to_string(getpid()) + "/";
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::string Write(const std::string& name, const Bytes& bytes) {
+        std::ofstream(folder_ + name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return folder_ + name;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(PictureFileTest, PicturesWrittenAsBmpAndPngReadBackPixelForPixel) {
+    const Picture want = Gradient(37, 23);
+    ASSERT_TRUE(WriteBmp(want, folder_ + "gradient.bmp"));
+    ASSERT_TRUE(WritePng(want, folder_ + "gradient.png"));
+    for (const char* name : {"gradient.bmp", "gradient.png"}) {
+        Picture got;
+        std::string why;
+        ASSERT_TRUE(ReadPicture(folder_ + name, &got, &why)) << name << ": " << why;
+        EXPECT_EQ(got.width, want.width) << name;
+        EXPECT_EQ(got.height, want.height) << name;
+        EXPECT_EQ(got.rgb, want.rgb) << name;
+    }
+}
+
+// Screenshots come as 32-bit top-down BMP files and as PNG files with alpha: the alpha is dropped.
+TEST_F(PictureFileTest, ReadsTopDown32BitBmpAndRgbaPng) {
+    Bytes bmp = EncodeBmp(Gradient(2, 2));
+    bmp.resize(54);
+    Poke32(bmp, 22, uint32_t(-2));  // top-down
+    bmp[28] = 32;
+    const uint8_t rows[] = {1, 2, 3, 0, 4, 5, 6, 0, 7, 8, 9, 0, 10, 11, 12, 0};  // B, G, R, A
+    bmp.insert(bmp.end(), rows, rows + sizeof rows);
+    Bytes raw = {0, 10, 20, 30, 255, 40, 50, 60, 0};
+    const Bytes png = Png({Ihdr(2, 1, 6), Idat(raw)});
+
+    Picture got;
+    std::string why;
+    ASSERT_TRUE(ReadPicture(Write("top-down.bmp", bmp), &got, &why)) << why;
+    EXPECT_EQ(got.rgb, (Bytes{3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10}));
+    ASSERT_TRUE(ReadPicture(Write("rgba.png", png), &got, &why)) << why;
+    EXPECT_EQ(got.rgb, (Bytes{10, 20, 30, 40, 50, 60}));
+}
+
+// Each damaged or hostile file is refused with its reason, before what its header claims is allocated
+// (a 68-byte file claiming 16384 x 16384 pixels once took minutes and gigabytes).
+TEST_F(PictureFileTest, RefusesDamagedFilesWithTheReason) {
+    const Picture small = Gradient(5, 4);
+    ASSERT_TRUE(WritePng(small, folder_ + "good.png"));
+    std::ifstream goodFile(folder_ + "good.png", std::ios::binary);
+    const Bytes goodPng((std::istreambuf_iterator<char>(goodFile)), std::istreambuf_iterator<char>());
+    const Bytes goodBmp = EncodeBmp(small);
+    auto bmpWith = [&](std::function<void(Bytes&)> change) {
+        Bytes b = goodBmp;
+        change(b);
+        return b;
+    };
+    // The IDAT chunk ends 12 bytes before the file does, with its CRC after the zlib stream's checksum.
+    Bytes badCrc = goodPng;
+    badCrc[goodPng.size() - 12 - 1] ^= 1;
+    Bytes badZlibCheck = goodPng;
+    badZlibCheck[goodPng.size() - 12 - 5] ^= 1;
+
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"huge.png", Png({Ihdr(16384, 16384), Idat(Bytes(10, 0))}),
+         "PNG of 16384 x 16384 pixels is out of range"},
+        {"wide.png", Png({Ihdr(16385, 1), Idat(Rows(16385, 1, 3, 0))}), "out of range"},
+        {"many-pixels.png", Png({Ihdr(8192, 8193), Idat(Bytes(10, 0))}), "out of range"},
+        {"lying.png", Png({Ihdr(4096, 4096), Idat(Bytes(10, 0))}), "image data too short"},
+        {"second-ihdr.png", Png({Ihdr(5, 4), Ihdr(8000, 8000), Idat(Rows(5, 4, 3, 9))}), "IHDR"},
+        {"short-idat.png", Png({Ihdr(5, 4), Idat(Rows(5, 2, 3, 9))}), "Not enough image data"},
+        {"cut-in-idat.png", Bytes(goodPng.begin(), goodPng.begin() + 50), "file cut short"},
+        {"bad-crc.png", badCrc, "CRC error"},
+        {"bad-zlib-check.png", badZlibCheck, "incorrect data check"},
+        {"empty.png", {}, "empty file"},
+        {"text.png", Bytes{'h', 'e', 'l', 'l', 'o'}, "neither a BMP nor a PNG"},
+        {"height-int-min.bmp", bmpWith([](Bytes& b) { Poke32(b, 22, uint32_t(INT_MIN)); }), "out of range"},
+        {"width-int-min.bmp", bmpWith([](Bytes& b) { Poke32(b, 18, uint32_t(INT_MIN)); }), "out of range"},
+        {"bits-8.bmp", bmpWith([](Bytes& b) { b[28] = 8; }), "8 bits per pixel"},
+        {"compressed.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 1); }), "compressed"},
+        {"short-pixels.bmp", bmpWith([](Bytes& b) { b.resize(b.size() - 1); }), "pixel data cut short"},
+        {"offset-past-end.bmp", bmpWith([](Bytes& b) { Poke32(b, 10, 0xFFFFFFF0u); }), "offset out of range"},
+        {"header-size.bmp", bmpWith([](Bytes& b) { Poke32(b, 14, 0xFFFFFFFFu); }), "header of unknown size"},
+        {"cut-in-header.bmp", Bytes(goodBmp.begin(), goodBmp.begin() + 30), "header cut short"},
+    };
+    for (const Case& c : cases) {
+        Picture got = small;
+        std::string why;
+        EXPECT_FALSE(ReadPicture(Write(c.name, c.bytes), &got, &why)) << c.name;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+        EXPECT_TRUE(got.rgb.empty() && got.width == 0 && got.height == 0) << c.name;
+    }
+}
+
+// What is not a regular file is never opened: /dev/zero would never end, a pipe never start.
+TEST_F(PictureFileTest, RefusesWhatIsNotARegularFileOfASaneSize) {
+    const std::string fifo = folder_ + "pipe.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string large = Write("large.png", Png({Ihdr(5, 4)}));
+    std::filesystem::resize_file(large, (uintmax_t{256} << 20) + 1);  // sparse: no disk is spent
+    struct Case {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"/dev/zero", "not a regular file"},
+        {folder_, "not a regular file"},
+        {fifo, "not a regular file"},
+        {large, "larger than 256 MB"},
+        {folder_ + "missing.png", "No such file"},
+    };
+    for (const Case& c : cases) {
+        Picture got;
+        std::string why;
+        EXPECT_FALSE(ReadPicture(c.path, &got, &why)) << c.path;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.path << ": " << why;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include <cstdint>
+
+#include "tools/pictures/Codecs.h"
+
+namespace {
+
+constexpr size_t kFileHeaderBytes = 14;
+constexpr uint32_t kInfoHeaderBytes = 40;
+constexpr uint32_t kBitfields = 3;
+
+void Put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(v & 0xFF);
+    out.push_back((v >> 8) & 0xFF);
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t v) {
+    Put16(out, v & 0xFFFF);
+    Put16(out, v >> 16);
+}
+
+uint32_t LittleEndian(const uint8_t* p, int bytes) {
+    uint32_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) {
+        value = value << 8 | p[i];
+    }
+    return value;
+}
+
+// The information headers that begin with the 40-byte one and extend it: any of them is read as that.
+bool IsKnownHeaderSize(uint32_t bytes) {
+    return bytes == kInfoHeaderBytes || bytes == 52 || bytes == 56 || bytes == 108 || bytes == 124;
+}
+
+bool Refuse(std::string* why, const std::string& reason) {
+    *why = reason;
+    return false;
+}
+
+}  // namespace
+
+// An uncompressed BMP file of 24 or 32 bits per pixel, bottom-up or top-down. Every header field is
+// checked against the file before a byte of pixels is allocated.
+bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* why) {
+    if (size < kFileHeaderBytes + 4) {
+        return Refuse(why, "BMP header cut short");
+    }
+    const uint32_t headerBytes = LittleEndian(&data[14], 4);
+    if (!IsKnownHeaderSize(headerBytes)) {
+        return Refuse(why, "BMP header of unknown size " + std::to_string(headerBytes));
+    }
+    if (size < kFileHeaderBytes + headerBytes) {
+        return Refuse(why, "BMP header cut short");
+    }
+    const uint32_t offset = LittleEndian(&data[10], 4);
+    const int32_t width = static_cast<int32_t>(LittleEndian(&data[18], 4));
+    const int32_t signedHeight = static_cast<int32_t>(LittleEndian(&data[22], 4));
+    const uint32_t bits = LittleEndian(&data[28], 2);
+    const uint32_t compression = LittleEndian(&data[30], 4);
+    if (bits != 24 && bits != 32) {
+        return Refuse(why, "BMP of " + std::to_string(bits) + " bits per pixel (24 and 32 are read)");
+    }
+    if (compression != 0 && !(compression == kBitfields && bits == 32)) {
+        return Refuse(why, "compressed BMP");
+    }
+    // A negative height means top-down rows; widened first, as the most negative one has no opposite.
+    const bool topDown = signedHeight < 0;
+    const int64_t height = topDown ? -int64_t{signedHeight} : int64_t{signedHeight};
+    if (!IsSanePictureSize(width, height)) {
+        return Refuse(why, "BMP of " + std::to_string(width) + " x " + std::to_string(signedHeight) +
+                               " pixels is out of range");
+    }
+    const size_t pixelBytes = bits / 8;
+    const size_t stride = (static_cast<size_t>(width) * pixelBytes + 3) & ~size_t{3};
+    if (offset < kFileHeaderBytes + headerBytes || offset > size) {
+        return Refuse(why, "BMP pixel data offset out of range");
+    }
+    if (size - offset < stride * static_cast<size_t>(height)) {
+        return Refuse(why, "BMP pixel data cut short");
+    }
+    picture->width = width;
+    picture->height = static_cast<int32_t>(height);
+    picture->rgb.resize(static_cast<size_t>(width) * picture->height * 3);
+    for (int32_t y = 0; y < picture->height; ++y) {
+        const int32_t stored = topDown ? y : picture->height - 1 - y;
+        const uint8_t* row = &data[offset + stride * static_cast<size_t>(stored)];
+        for (int32_t x = 0; x < width; ++x) {
+            const uint8_t* p = row + x * pixelBytes;
+            uint8_t* out = &picture->rgb[(static_cast<size_t>(y) * width + x) * 3];
+            out[0] = p[2];
+            out[1] = p[1];
+            out[2] = p[0];
+        }
+    }
+    return true;
+}
+
+std::vector<uint8_t> EncodeBmp(const Picture& picture) {
+    const uint32_t w = picture.width, h = picture.height;
+    const uint32_t rowBytes = (w * 24 + 31) / 32 * 4;
+    const uint32_t imageSize = rowBytes * h;
+    const uint32_t pixelsAt = kFileHeaderBytes + kInfoHeaderBytes;
+    std::vector<uint8_t> out;
+    out.reserve(pixelsAt + imageSize);
+    out.push_back('B');
+    out.push_back('M');
+    Put32(out, pixelsAt + imageSize);
+    Put32(out, 0);
+    Put32(out, pixelsAt);
+    Put32(out, kInfoHeaderBytes);
+    Put32(out, w);
+    Put32(out, h);
+    Put16(out, 1);
+    Put16(out, 24);
+    Put32(out, 0);
+    Put32(out, imageSize);
+    Put32(out, 3780);  // 96 dpi in pixels per metre
+    Put32(out, 3780);
+    Put32(out, 0);
+    Put32(out, 0);
+    for (int32_t y = picture.height - 1; y >= 0; --y) {
+        const uint8_t* row = &picture.rgb[static_cast<size_t>(y) * w * 3];
+        for (uint32_t x = 0; x < w; ++x) {
+            out.insert(out.end(), {row[3 * x + 2], row[3 * x + 1], row[3 * x]});
+        }
+        out.resize(out.size() + rowBytes - 3 * w, 0);
+    }
+    return out;
+}

@@ -1,0 +1,15 @@
+// The file formats behind PictureFile.h, each decoding a whole file already in memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "tools/pictures/PictureFile.h"
+
+bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* why);
+
+bool IsPng(const uint8_t* data, size_t size);
+bool DecodePng(const uint8_t* data, size_t size, Picture* picture, std::string* why);
+bool EncodePng(const Picture& picture, FILE* file);
