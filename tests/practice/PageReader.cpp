@@ -266,7 +266,7 @@ Reading ReadPage(const Canvas& page) {
     const char flag63 = Flag(FindPicture(page, 210, layout::kFlag63Box, 25) ||
                              FindPicture(page, 216, layout::kFlag63Box, 25) ||
                              FindPicture(page, 217, layout::kFlag63Box, 25));
-    Offset title;
+    Offset title{};
     const bool resultPanel = FindPicture(page, 202, layout::kResultTitleSearch, 5, &title);
     if (!turn) {
         s += Flag(FindPicture(page, 183, layout::kButton49Search, 25));
