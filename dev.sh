@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian machine:
 #   ./dev.sh run [demo options]  install what is missing, build, and start the demo (zembo-demo --help)
-#   ./dev.sh test   install what is missing, build, run every test, then again under ASan/UBSan, then
-#                   the Windows build's tests under Wine
+#   ./dev.sh test   install what is missing, build (Release), run every test, then again under ASan/UBSan
+#                   (Debug), build everything with Clang too, then the Windows build's tests under Wine
 #   ./dev.sh windows  cross-build the Windows program (build-win/) and run its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 PACKAGES=(
   cmake g++ make pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev fonts-liberation zlib1g-dev
+  libfreetype-dev fonts-liberation zlib1g-dev libpng-dev
   libx11-dev libxext-dev libxtst-dev xvfb openbox trayer
   alsa-utils xdg-utils
 )
@@ -19,9 +19,9 @@ PACKAGES=(
 WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
 )
-# Only for the test command: the reader's check in a real browser.
-BROWSER_PACKAGES=(
-  chromium
+# Only for the test command: the second compiler, and the reader's check in a real browser.
+TEST_PACKAGES=(
+  clang chromium
 )
 
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -39,15 +39,15 @@ install_packages() {  # install_packages <package...>
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-build() {  # build <dir> [cmake options...]
+build() {  # build <dir> [cmake options...]; here a warning stops the build
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake -S . -B "$dir" -DZEMBO_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j "$jobs"
 }
 
 run_tests() {  # run_tests <dir> [ctest options...]
   local dir=$1; shift
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 900 "$@"
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j "$jobs" --timeout 900 "$@"
 }
 
 windows() {  # the Windows program cross-built into build-win, and its tests run under Wine
@@ -58,19 +58,19 @@ windows() {  # the Windows program cross-built into build-win, and its tests run
 case "${1:-}" in
   run)
     install_packages "${PACKAGES[@]}"
-    build build -DZEMBO_TESTS=OFF
-    if [ -x build/tools/practice/zembo-demo ]; then
-      exec build/tools/practice/zembo-demo "${@:2}"
-    fi
-    echo "The assistant's application is not built yet; the libraries built fine."
+    build build -DCMAKE_BUILD_TYPE=Release -DZEMBO_TESTS=OFF
+    exec build/tools/practice/zembo-demo "${@:2}"
     ;;
   test)
-    install_packages "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
-    build build
+    install_packages "${PACKAGES[@]}" "${WINDOWS_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    # The build packagers ship.
+    build build -DCMAKE_BUILD_TYPE=Release -DZEMBO_TESTS=ON
     run_tests build
     build build-sanitize -DZEMBO_SANITIZE=ON -DZEMBO_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
     # The hour-long end-to-end runs (label "long") are left to the plain pass.
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 run_tests build-sanitize -LE long
+    # A second compiler sees other faults in the code; everything is compiled, the tests have run above.
+    build build-clang -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
     windows
     ;;
   windows)

@@ -191,7 +191,8 @@ public:
         int64_t within = 0;
         if (tolerance >= 0) {
             const uint32_t span = 2u * static_cast<uint32_t>(tolerance);
-            auto withinKey = [tolerance, span](uint8_t value, uint8_t keyValue) {
+            // 0 or 1 as a number, so the three tests below combine with '&' and no branch.
+            auto withinKey = [tolerance, span](uint8_t value, uint8_t keyValue) -> uint32_t {
                 return static_cast<uint32_t>(value - keyValue + tolerance) <= span;
             };
             for (int32_t y = 0; y < H; ++y) {
