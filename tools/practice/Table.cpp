@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "res/resource.h"
 #include "tools/practice/Opponent.h"
 
 namespace practice {
@@ -14,7 +15,7 @@ namespace practice {
 namespace {
 
 constexpr int kFlag63Templates[3] = {210, 216, 217};
-constexpr int kAnchorTemplates[3] = {998, 997, 996};
+constexpr int kAnchorTemplates[3] = {IDB_ANCHOR_A, IDB_ANCHOR_B, IDB_ANCHOR_C};
 constexpr size_t kOpponentPlaysShown = 3;
 
 // What RunNextEvent runs: one event per deadline the table keeps, the questions' last.

@@ -184,7 +184,7 @@ private:
 
     // Per game.
     int gameIndex_ = 0;
-    int anchorTemplate_ = 998;
+    int anchorTemplate_ = IDB_ANCHOR_A;
     int tokens_ = 0;
     bool won_ = false;
 

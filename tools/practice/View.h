@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "res/resource.h"
 #include "tools/practice/Board.h"
 #include "tools/practice/Game.h"
 #include "tools/practice/Tile.h"
@@ -54,7 +55,7 @@ struct View {
     int tokenTextStyle = 0;  // which white digits show the token number again (see WhiteDigits.h)
 
     std::array<PopupForm, kPopupKinds> popups{};
-    int anchorTemplate = 998;  // the picture of the anchor panel: 998, 997 or 996
+    int anchorTemplate = IDB_ANCHOR_A;  // the picture of the anchor panel: IDB_ANCHOR_A, _B or _C
 
     bool flag63 = false;
     int flag63Template = 210;
