@@ -39,4 +39,14 @@ T* Control(HWND window) {
     return own ? static_cast<T*>(own->control.get()) : nullptr;
 }
 
+// A control's state, made on its first message; `window` must be one of ours.
+template <typename T>
+T& ControlState(HWND window) {
+    OwnWindow* own = Find(window);
+    if (!own->control) {
+        own->control = std::make_shared<T>();
+    }
+    return *static_cast<T*>(own->control.get());
+}
+
 }  // namespace ownwindows

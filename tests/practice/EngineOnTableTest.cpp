@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "GameOptions.h"
 #include "PlayerBot.h"
 #include "app/Tracking.h"
 #include "common/Globals.h"
@@ -117,11 +118,7 @@ TEST(EngineOnTable, TheEnginePlaysWholeGamesAndKnowsTheUnseenTiles) {
     ResetUnseenTiles();
     ResetOpponentKnowledge();
     for (uint64_t seed : {2u, 17u, 44u, 63u}) {
-        TableOptions o;
-        o.seed = seed;
-        o.targetScore = 100;
-        o.joiningPercent = o.missingPercent = 8;
-        Table table(o);
+        Table table(GameOptions(seed, 100, 8));
         table.Start(0);
         MiniAssistant assistant;
         int turnsChecked = 0;

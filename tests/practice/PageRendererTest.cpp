@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameOptions.h"
 #include "PageReader.h"
 #include "PlayerBot.h"
 #include "res/GameColours.h"
@@ -241,11 +242,7 @@ TEST(PageRenderer, ResizeMarkerShowsOnlyOffTheNormalSize) {
 TEST(PageRenderer, PagesOfPlayReadBackAsTheOracleSays) {
     int checked = 0;
     for (uint64_t seed = 1; seed <= 3; ++seed) {
-        TableOptions o;
-        o.seed = seed;
-        o.targetScore = 60;
-        o.joiningPercent = o.missingPercent = 15;
-        Table table(o);
+        Table table(GameOptions(seed, 60, 15));
         table.Start(0);
         uint64_t lastVersion = 0;
         for (uint64_t now = 0; now < 1500000 && table.Stats().gamesFinished < 2; now += 250) {

@@ -3,6 +3,7 @@
 // games with the knowledge of the unseen tiles kept exact.
 #include <gtest/gtest.h>
 
+#include "GameOptions.h"
 #include "PlayerBot.h"
 #include "app/Tracking.h"
 #include "common/Globals.h"
@@ -33,11 +34,7 @@ protected:
 };
 
 TEST_F(ScreenReaderOnTable, EveryScanReadsWhatTheOracleSays) {
-    TableOptions o;
-    o.seed = 13;
-    o.targetScore = 40;
-    o.joiningPercent = o.missingPercent = 15;
-    Table table(o);
+    Table table(GameOptions(13, 40, 15));
     TableHost host(table, Desktop());
     GameScreen screen;
     int compared = 0;
@@ -91,11 +88,7 @@ TEST_F(ScreenReaderOnTable, TheLocatorBringsThePageBackToItsSizeAndResetsTheZoom
 }
 
 TEST_F(ScreenReaderOnTable, TheAssistantPlaysWholeGames) {
-    TableOptions o;
-    o.seed = 21;
-    o.targetScore = 40;
-    o.joiningPercent = o.missingPercent = 8;
-    Table table(o);
+    Table table(GameOptions(21, 40, 8));
     TableHost host(table, Desktop());
     SetForegroundWindow(host.Browser());
     GameScreen screen;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameOptions.h"
 #include "PageReader.h"
 #include "PlayerBot.h"
 #include "platform/Windows.h"
@@ -151,12 +152,7 @@ TEST_F(TableHostTest, ResizeMarkerFollowsThePageSize) {
 // desktop, computed from the table's own state: every game reaches its end, no turn is played by the
 // table and no button or question moves on by itself.
 TEST_F(TableHostTest, CompleteGamesBySynthesisedMouseInputAlone) {
-    TableOptions o;
-    o.seed = 5;
-    o.targetScore = 100;
-    o.timing.buttonTimeout = 0;
-    o.joiningPercent = o.missingPercent = 10;
-    Table table(o);
+    Table table(PlayerPacedOptions(5, 100, 10));
     TableHost host(table, Desktop());
     int compared = 0;
     for (int step = 0; step < 5000 && table.Stats().gamesFinished < 3; ++step) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "GameOptions.h"
 #include "PlayerBot.h"
 
 namespace practice {
@@ -13,10 +14,7 @@ namespace {
 // Whole games played by the bot: the record follows the table's own counts, and its points never drop,
 // not even when a new game puts the scores back to nought.
 TEST(TableRecord, KeepsThePointsOfFinishedGamesAcrossNewGames) {
-    TableOptions o;
-    o.seed = 11;
-    o.targetScore = 60;
-    o.timing.buttonTimeout = 0;
+    const TableOptions o = PlayerPacedOptions(11, 60, TableOptions().joiningPercent);
     Table t(o);
     t.Start(0);
     TableRecorder recorder;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "GameOptions.h"
 #include "PlayerBot.h"
 #include "tools/practice/Oracle.h"
 #include "tools/practice/Questions.h"
@@ -219,12 +220,7 @@ TEST(Table, ResultPanelThenPlayAgainThenANewGame) {
 // or drag, and the games run to their end.
 TEST(Table, CompleteGamesByClicksAndDragsAlone) {
     for (uint64_t seed : {3u, 11u, 29u}) {
-        TableOptions o;
-        o.seed = seed;
-        o.targetScore = 100;
-        o.timing.buttonTimeout = 0;
-        o.joiningPercent = o.missingPercent = 10;
-        Table t(o);
+        Table t(PlayerPacedOptions(seed, 100, 10));
         t.Start(0);
         for (uint64_t now = 0; now < 3000000 && t.Stats().gamesFinished < 3; now += 500) {
             t.Update(now);

@@ -1,7 +1,6 @@
 // The button class: push buttons (default and icon ones), check boxes, radio buttons, group boxes and
 // owner-drawn buttons. A press captures the mouse; releasing over the button clicks it.
 #include <cmath>
-#include <memory>
 
 #include "platform/gdi/Brushes.h"
 #include "platform/user/Controls.h"
@@ -24,11 +23,7 @@ struct ButtonState {
 };
 
 ButtonState& StateOf(HWND window) {
-    OwnWindow* own = ownwindows::Find(window);
-    if (!own->control) {
-        own->control = std::make_shared<ButtonState>();
-    }
-    return *static_cast<ButtonState*>(own->control.get());
+    return ownwindows::ControlState<ButtonState>(window);
 }
 
 UINT TypeOf(HWND window) {

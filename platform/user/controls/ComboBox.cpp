@@ -3,7 +3,6 @@
 // selection directly, F4 or Alt+Down drops the list, Enter takes and Escape drops the highlighted item.
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,15 +29,9 @@ struct ComboState {
     HWND list = nullptr;  // the dropped list, or null
 };
 
+// Null for a window that is not one of ours (a list already gone, say).
 ComboState* StateOf(HWND combo) {
-    OwnWindow* own = ownwindows::Find(combo);
-    if (!own) {
-        return nullptr;
-    }
-    if (!own->control) {
-        own->control = std::make_shared<ComboState>();
-    }
-    return static_cast<ComboState*>(own->control.get());
+    return ownwindows::Find(combo) ? &ownwindows::ControlState<ComboState>(combo) : nullptr;
 }
 
 // The list window keeps its combo in its user data.

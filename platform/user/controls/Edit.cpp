@@ -1,7 +1,6 @@
 // The single-line edit class: typing, a caret, a selection made with Shift and the arrow keys or by
 // dragging, and scrolling sideways to keep the caret in view (ES_AUTOHSCROLL).
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "platform/text/Text.h"
@@ -26,11 +25,7 @@ struct EditState {
 };
 
 EditState& StateOf(HWND window) {
-    OwnWindow* own = ownwindows::Find(window);
-    if (!own->control) {
-        own->control = std::make_shared<EditState>();
-    }
-    return *static_cast<EditState*>(own->control.get());
+    return ownwindows::ControlState<EditState>(window);
 }
 
 std::string& TextRef(HWND window) {

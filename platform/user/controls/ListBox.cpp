@@ -3,7 +3,6 @@
 // Up, Down, Home and End move the selection, Enter counts as a double click.
 #include <algorithm>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,11 +30,7 @@ struct ListState {
 };
 
 ListState& StateOf(HWND window) {
-    OwnWindow* own = ownwindows::Find(window);
-    if (!own->control) {
-        own->control = std::make_shared<ListState>();
-    }
-    return *static_cast<ListState*>(own->control.get());
+    return ownwindows::ControlState<ListState>(window);
 }
 
 int VisibleRows(HWND window) {

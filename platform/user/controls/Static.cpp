@@ -1,7 +1,6 @@
 // The static class: text (left, centred, right, word-wrapped), icons and sunken panels. A static
 // without SS_NOTIFY is transparent to the mouse: clicks reach the window under it.
 #include <cstdlib>
-#include <memory>
 
 #include "platform/gdi/Brushes.h"
 #include "platform/user/Controls.h"
@@ -19,11 +18,7 @@ struct StaticState {
 };
 
 StaticState& StateOf(HWND window) {
-    OwnWindow* own = ownwindows::Find(window);
-    if (!own->control) {
-        own->control = std::make_shared<StaticState>();
-    }
-    return *static_cast<StaticState*>(own->control.get());
+    return ownwindows::ControlState<StaticState>(window);
 }
 
 DWORD Style(HWND window) {

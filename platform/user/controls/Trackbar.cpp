@@ -2,7 +2,6 @@
 // thumb, clicking beside it (a page) and the arrow, Home, End and page keys move it, and each move
 // tells the parent with WM_HSCROLL (the code in the low word, the position for thumb moves in the high).
 #include <algorithm>
-#include <memory>
 
 #include "platform/user/Controls.h"
 #include "platform/user/Focus.h"
@@ -28,11 +27,7 @@ struct TrackState {
 };
 
 TrackState& StateOf(HWND window) {
-    OwnWindow* own = ownwindows::Find(window);
-    if (!own->control) {
-        own->control = std::make_shared<TrackState>();
-    }
-    return *static_cast<TrackState*>(own->control.get());
+    return ownwindows::ControlState<TrackState>(window);
 }
 
 int Clamp(const TrackState& s, int value) {
