@@ -38,7 +38,8 @@ public:
         text +=
             "[SPEED]\r\nPlaySpeed:=7\r\n[GENERAL]\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
             "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=6\r\nJoiningPlayer=1\r\nMissingPlayer=1\r\n"
-            "TimeExpired=0\r\n[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Korvane.wav\r\n[GAME]\r\nnofives=0\r\n";
+            "TimeExpired=0\r\n[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Korvane.wav\r\n[GAME]\r\nnofives="
+            "0\r\n";
         text_ = text;
         Rewrite();
         std::string spelled = folder_ + "/zembo";

@@ -113,8 +113,9 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
         SetLastError(ENOENT);
         return FALSE;
     }
-    bool written = profile::Edit(ToNativePath(fileName),
-                                 [&](profile::Document& document) { Change(document.lines, section, key, value); });
+    bool written = profile::Edit(ToNativePath(fileName), [&](profile::Document& document) {
+        Change(document.lines, section, key, value);
+    });
     if (!written) {
         SetLastError(DWORD(errno));
     }

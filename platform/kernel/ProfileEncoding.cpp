@@ -64,7 +64,9 @@ std::string FromUtf16(const std::string& bytes, std::string& oddByte) {
     std::string text;
     text.reserve(bytes.size());
     size_t i = 2;
-    auto unitAt = [&](size_t at) { return uint32_t(uint8_t(bytes[at])) | (uint32_t(uint8_t(bytes[at + 1])) << 8); };
+    auto unitAt = [&](size_t at) {
+        return uint32_t(uint8_t(bytes[at])) | (uint32_t(uint8_t(bytes[at + 1])) << 8);
+    };
     for (; i + 1 < bytes.size(); i += 2) {
         uint32_t unit = unitAt(i);
         if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
@@ -96,8 +98,8 @@ size_t CharacterAt(const std::string& text, size_t at, uint32_t& code) {
         }
         code = (code << 6) | (next & 0x3F);
     }
-    bool shortest = (length == 3 && code >= 0x800) || (length == 4 && code >= 0x10000 && code < 0x110000) ||
-                    length == 2;
+    bool shortest =
+        (length == 3 && code >= 0x800) || (length == 4 && code >= 0x10000 && code < 0x110000) || length == 2;
     return shortest ? length : 0;
 }
 

@@ -70,7 +70,8 @@ bool TakeOver(int fd, const struct stat* old) {
     if (::fstat(fd, &now) != 0) {
         return false;
     }
-    if ((now.st_uid != old->st_uid || now.st_gid != old->st_gid) && ::fchown(fd, old->st_uid, old->st_gid) != 0) {
+    if ((now.st_uid != old->st_uid || now.st_gid != old->st_gid) &&
+        ::fchown(fd, old->st_uid, old->st_gid) != 0) {
         return false;
     }
     return ::fchmod(fd, old->st_mode & 07777) == 0;

@@ -76,7 +76,8 @@ bool Load(const std::string& path) {
         return true;
     }
     int64_t knownAt = Now();
-    std::string bytes;
+    // Read into memory kept from the last read: a large file's pages are not mapped afresh each time.
+    static std::string bytes;
     if (state == FileState::Read) {
         state = ReadWhole(path, bytes, stamp);
     }
@@ -96,7 +97,10 @@ bool Load(const std::string& path) {
         return true;
     }
     Document document = Decode(bytes);
+    std::string kept;
+    kept.swap(cache.bytes);
     Remember(path, stamp, std::move(bytes), std::move(document), knownAt);
+    bytes.swap(kept);
     return true;
 }
 

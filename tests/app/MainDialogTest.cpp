@@ -2,6 +2,7 @@
 // resize, collapse, the tray, closing, the chart's marks, the rooms and the About box's links. Play with
 // the practice table is driven end to end by the scenario scripts (tools/scenario/scripts).
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -338,6 +339,28 @@ TEST_F(MainDialogTest, TheAboutBoxOpensItsTwoLinksAndNothingElse) {
     ASSERT_EQ(Desktop().OpenedDocuments().size(), 2u);
     EXPECT_EQ(Desktop().OpenedDocuments()[1].find("/contact-support.php") != std::string::npos, true);
     EXPECT_EQ(Desktop().OpenedDocuments()[0].find("contact") == std::string::npos, true);
+}
+
+// Options > OK that can't write the file: the choices hold for the run, the old ones are not read back.
+// (Not on top, so that the options dialog, which has no owner, takes the clicks.)
+TEST_F(MainDialogTest, OptionsThatCouldNotBeSavedStillHoldForTheRun) {
+    const std::string before = "[GENERAL]\r\nAlwaysOnTop:=0\r\nAlwaysHint:=1\r\n";
+    WriteIni(before);
+    chmod(ToNativePath(IniPath().c_str()).c_str(), 0444);
+    HWND options = nullptr, box = nullptr;
+    Run({{10, [&] { ::PostMessageA(Dialog(), WM_COMMAND, 32771, 0); }},
+         {100, [&] { options = ::GetActiveWindow(); }},
+         {50, [&] { user::Click(::GetDlgItem(options, 1044)); }},
+         {50, [&] { user::Click(::GetDlgItem(options, IDOK)); }},
+         {100,
+          [&] {
+              box = ::GetActiveWindow();
+              user::Key(VK_RETURN);
+          }},
+         {100, [&] {}}});
+    EXPECT_NE(box, options) << "a message box said the options were not saved";
+    EXPECT_FALSE(AlwaysHint);
+    EXPECT_EQ(ReadIni(), before);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// Module path (and a path it can't spell), string search, path spelling and bitmaps loaded from the embedded resources.
+// Module path (and a path it can't spell), string search, path spelling and bitmaps loaded from the embedded
+// resources.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -68,10 +69,11 @@ TEST_F(KernelTest, AProgramInAFolderNamedWithABackslashHasNoPathToGive) {
     std::filesystem::create_directory(folder);
     std::filesystem::copy_file("/proc/self/exe", folder + "/platform_tests");
     std::filesystem::permissions(folder + "/platform_tests", std::filesystem::perms::owner_all);
-    int status = std::system(("ZEMBO_KERNEL_TEST_COPY=1 '" + folder +
-                              "/platform_tests' --gtest_filter=" + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() +
-                              "." + ::testing::UnitTest::GetInstance()->current_test_info()->name() + " >/dev/null 2>&1")
-                                 .c_str());
+    int status =
+        std::system(("ZEMBO_KERNEL_TEST_COPY=1 '" + folder + "/platform_tests' --gtest_filter=" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name() + " >/dev/null 2>&1")
+                        .c_str());
     std::filesystem::remove_all(root);
     EXPECT_EQ(status, 0) << "the copy's own checks failed";
 }

@@ -336,16 +336,22 @@ TEST_F(ProfileTest, AUtf16FileKeepsItsEncodingEveryCharacterAndEveryLineNobodyCh
     // A name outside the 8-bit range, a character beyond 16 bits, and a lone surrogate that makes no
     // character at all: each one comes back as the same 16-bit units.
     const std::string untouched =
-        Utf16(u"; \u00e9t\u00e9\r\n[SOUND]\r\nSoundFile:=C:\\\u041c\u0443\u0437\u044b\u043a\u0430\\\u0437\u0432\u0443\u043a.wav\r\n", true) +
+        Utf16(
+            u"; "
+            u"\u00e9t\u00e9\r\n[SOUND]\r\nSoundFile:=C:"
+            u"\\\u041c\u0443\u0437\u044b\u043a\u0430\\\u0437\u0432\u0443\u043a.wav\r\n",
+            true) +
         Utf16(u"Emoji=\U0001F600\r\nOdd=") + Bytes("\x00\xD8") + Utf16(u"x\r\n");
     WriteFile(untouched + Utf16(u"[GAME]\r\nnofives=1\r\n"));
-    EXPECT_EQ(Get("SOUND", "SoundFile:"), "C:\\\xD0\x9C\xD1\x83\xD0\xB7\xD1\x8B\xD0\xBA\xD0\xB0\\"
-                                          "\xD0\xB7\xD0\xB2\xD1\x83\xD0\xBA.wav");
+    EXPECT_EQ(Get("SOUND", "SoundFile:"),
+              "C:\\\xD0\x9C\xD1\x83\xD0\xB7\xD1\x8B\xD0\xBA\xD0\xB0\\"
+              "\xD0\xB7\xD0\xB2\xD1\x83\xD0\xBA.wav");
     EXPECT_EQ(Get("SOUND", "Emoji"), "\xF0\x9F\x98\x80");
     ASSERT_TRUE(WritePrivateProfileStringA("GAME", "nofives", "0", path_.c_str()));
     ASSERT_TRUE(WritePrivateProfileStringA("GAME", "Name", "\xD0\x96 \xE9", path_.c_str()));
     EXPECT_EQ(ReadFile(), untouched + Utf16(u"[GAME]\r\nnofives=0\r\nName=\u0416 \u00e9\r\n"))
-        << "UTF-8 text goes in as its characters, a byte of no UTF-8 character as the character of its number";
+        << "UTF-8 text goes in as its characters, a byte of no UTF-8 character as the character of its "
+           "number";
     EXPECT_EQ(Get("GAME", "Name"), "\xD0\x96 \xC3\xA9");
 }
 
