@@ -31,3 +31,8 @@ bool WriteBmp(const Canvas& canvas, const std::string& path) {
 bool WritePng(const Canvas& canvas, const std::string& path) {
     return WritePng(PictureOf(canvas), path);
 }
+
+bool WritePicture(const Canvas& canvas, const std::string& path) {
+    const bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
+    return png ? WritePng(canvas, path) : WriteBmp(canvas, path);
+}

@@ -12,3 +12,6 @@
 std::vector<uint8_t> EncodeBmp(const Canvas& canvas);
 bool WriteBmp(const Canvas& canvas, const std::string& path);
 bool WritePng(const Canvas& canvas, const std::string& path);
+// A PNG file when the name ends in ".png", else a 24-bit BMP file (which needs no libpng: the Windows
+// build has none).
+bool WritePicture(const Canvas& canvas, const std::string& path);

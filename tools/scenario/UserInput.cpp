@@ -147,8 +147,7 @@ bool WriteScreenShot(const std::string& path) {
             canvas.Set(x, y, Colour{uint8_t(GetRValue(c)), uint8_t(GetGValue(c)), uint8_t(GetBValue(c))});
         }
     }
-    const bool png = path.size() > 4 && path.compare(path.size() - 4, 4, ".png") == 0;
-    return png ? WritePng(canvas, path) : WriteBmp(canvas, path);
+    return WritePicture(canvas, path);
 }
 
 std::string IniFilePath() {

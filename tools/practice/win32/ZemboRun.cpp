@@ -100,7 +100,7 @@ bool WriteScreenshot(const std::string& path) {
             picture.Set(x, y, Colour{uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p)});
         }
     }
-    return WritePng(picture, path);
+    return WritePicture(picture, path);
 }
 
 // The dialog catches up with the table within a watching tick or two; a game that ends meanwhile moves
@@ -183,8 +183,13 @@ int RunZembo(const ZemboRunOptions& options, const SharedRecord& table, HWND bro
                          options.games, SecondsSince(start));
         }
         const bool counted = played && CountersMatch(dialog, table);
-        if (!options.screenshot.empty() && WriteScreenshot(options.screenshot)) {
-            std::printf("Screenshot: %s\n", options.screenshot.c_str());
+        if (!options.screenshot.empty()) {
+            if (WriteScreenshot(options.screenshot)) {
+                std::printf("Screenshot: %s\n", options.screenshot.c_str());
+            } else {
+                std::fprintf(stderr, "zembo-practice: cannot write the screenshot %s\n",
+                             options.screenshot.c_str());
+            }
         }
         const bool closed = CloseZembo(dialog, zembo.hProcess);
         result = played && counted && closed ? 0 : 1;

@@ -16,7 +16,7 @@ struct ZemboRunOptions {
     std::string program;  // zembo.exe
     int games = 2;        // games to play
     int timeoutSeconds = 1200;
-    std::string screenshot;  // PNG of the screen at the end; empty: none
+    std::string screenshot;  // screen picture at the end, by its name (".png" needs libpng); empty: none
 };
 
 // The table's record as its thread last noted it, for the run's thread to read.

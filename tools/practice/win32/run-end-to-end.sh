@@ -5,7 +5,7 @@
 #   tools/practice/win32/run-end-to-end.sh [BUILD_DIR] [GAMES]
 #
 # BUILD_DIR is the Windows build (default build-win, made by ./dev.sh windows). Leaves the screenshot at
-# BUILD_DIR/end-to-end.png. Exit code 0 when the run passed.
+# BUILD_DIR/end-to-end.bmp (a BMP: the Windows build has no libpng). Exit code 0 when the run passed.
 set -eu
 build=$(cd "${1:-build-win}" && pwd)
 games=${2:-2}
@@ -39,4 +39,4 @@ fi
 winpath() { printf 'Z:%s' "$1" | tr / '\\'; }
 "$build/wine-run.sh" "$build/tools/practice/win32/zembo-practice.exe" --quick --target 30 \
   --play "$(winpath "$build/app/zembo.exe")" --games "$games" --timeout 900 \
-  --screenshot "$(winpath "$build/end-to-end.png")"
+  --screenshot "$(winpath "$build/end-to-end.bmp")"
