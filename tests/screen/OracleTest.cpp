@@ -23,9 +23,13 @@ using practice::View;
 
 #if defined(__SANITIZE_ADDRESS__)
 // The sanitizer pass looks for memory faults, which a tenth of the states shows as well as all of them.
+// A capture costs so much there that it reads only one state in ten of those, still from every phase
+// the walk passes through.
 constexpr int kStates = 1000;
+constexpr int kReadEvery = 10;
 #else
 constexpr int kStates = 10000;
+constexpr int kReadEvery = 1;
 #endif
 constexpr int kStatesPerTable = 250;
 constexpr int kStatesPerPlacement = 40;
@@ -141,6 +145,10 @@ TEST_F(OracleTest, ReaderAgreesWithTheOracleOnTenThousandTableStates) {
             table->Update(now);
         }
         lastRead = table->Version();
+        if (state % kReadEvery != 0) {
+            ++state;
+            continue;
+        }
         const View v = table->CurrentView();
         ShowView(*page, v);
         SyncQuestionWindows(v);

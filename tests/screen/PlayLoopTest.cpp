@@ -14,7 +14,13 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer pass looks for memory faults and leaks, which two games show as well as twenty (a game
+// takes half a minute there).
+constexpr int kGames = 2;
+#else
 constexpr int kGames = 20;
+#endif
 constexpr uint64_t kTickMs = 250;
 constexpr uint64_t kVirtualHoursLimit = 20;
 
