@@ -114,8 +114,7 @@ private:
 TEST(EngineOnTable, TheEnginePlaysWholeGamesAndKnowsTheUnseenTiles) {
     const bool autoPlay = AutoPlayOn;
     AutoPlayOn = true;
-    ResetUnseenTiles();
-    ResetOpponentKnowledge();
+    ResetEngineState();
     for (uint64_t seed : {2u, 17u, 44u, 63u}) {
         TableOptions o;
         o.seed = seed;
