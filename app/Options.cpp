@@ -10,6 +10,15 @@ int32_t PlayTime = 0;
 bool PlaySoundOnStart = false;
 std::string SoundFile = "Korvane.wav";
 
+void ResetOptions() {
+    AlwaysHint = true;
+    MinimizeToTray = false;
+    AlwaysOnTop = true;
+    PlayTime = 0;
+    PlaySoundOnStart = false;
+    SoundFile = "Korvane.wav";
+}
+
 void LoadOptions() {
     CConfig config;
     PlaySpeed = config.GetInt(ini::kSpeed, ini::kPlaySpeed, 5);

@@ -15,6 +15,10 @@ extern int32_t PlayTime;       // automatic play limit: 0..5 = 1, 2, 4, 8, 16, 2
 extern bool PlaySoundOnStart;  // play SoundFile at start-up
 extern std::string SoundFile;  // a name in the program's directory, or a full path
 
+// The options declared here back at the start values of their definitions, as before any INI file is
+// read (the ones in common/Globals.h are not the application's to reset).
+void ResetOptions();
+
 // Every option from the INI file, each key on its own: a missing or unreadable key takes its default
 // and leaves the others alone; then SettleOptions.
 void LoadOptions();

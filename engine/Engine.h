@@ -47,6 +47,10 @@ void ResetUnseenTiles();
 void MarkTileSeen(char a, char b);
 void ResetOpponentKnowledge();
 void ResetHintList();
+// Every process-wide value of the engine back to its start value: the tables above, the move cache, the
+// search depths and the last ply's hand summary (the search's node count keeps counting, and its undo
+// records are written before they are read). The common values the engine reads are not its own.
+void ResetEngineState();
 
 // The engine. ChooseMove is the one entry; the other operations are its steps, public so that each rule
 // can be exercised on its own. The five fields are written by ChooseMove and read by the steps it calls.

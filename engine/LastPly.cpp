@@ -28,8 +28,14 @@ struct HandSummary {
     uint32_t doubles = 0;     // bit p: the double p-p is held
 };
 
+// The hidden per-call cache: the summary of the last hand LastPlyValue was asked about, with that hand
+// as its key. It lives from call to call (and search to search) for the life of the process; it only
+// ever answers for the very hand it was built from, so no result depends on it, yet it is process state
+// and the engine's reset empties it.
+HandSummary LastHand;
+
 const HandSummary& Summarise(const HandTiles& hand) {
-    static HandSummary last;
+    HandSummary& last = LastHand;
     if (last.valid && std::memcmp(last.hand.data(), hand.data(), hand.size()) == 0) {
         return last;
     }
@@ -81,6 +87,10 @@ int32_t ArmsValue(const EndsState& e, int32_t side) {
 }
 
 }  // namespace
+
+void ForgetLastPlyHand() {
+    LastHand = HandSummary();
+}
 
 int32_t LastPlyValue(const HandTiles& hand, const EndsState& e, int32_t goingOutValue, bool noFives,
                      bool& legalSeen) {

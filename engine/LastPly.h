@@ -12,3 +12,5 @@
 // is legal, and legalSeen tells whether any was.
 int32_t LastPlyValue(const HandTiles& hand, const EndsState& ends, int32_t goingOutValue, bool noFives,
                      bool& legalSeen);
+// Empties the summary of the last hand LastPlyValue kept between calls (part of the engine's reset).
+void ForgetLastPlyHand();

@@ -4,6 +4,11 @@
 #include "screen/image/TemplateSearch.h"
 #include "screen/image/WindowCapture.h"
 
+void TakeWindowCapture(HWND window) {
+    CaptureWindowArea(window, &WindowCapture);
+    CaptureView::Forget();
+}
+
 int32_t CountColourInBox(COLORREF colour, RECT box, int32_t tolerance) {
     return CaptureView::Of(WindowCapture).CountColour(box, colour, tolerance);
 }

@@ -7,6 +7,10 @@
 
 #include "platform/Windows.h"
 
+// Replaces WindowCapture by a new capture of the window and forgets the view converted from the old one,
+// so that every read after it sees the new frame.
+void TakeWindowCapture(HWND window);
+
 // Pixels of the window-relative box (inclusive) within `tolerance` of `colour`.
 int32_t CountColourInBox(COLORREF colour, RECT box, int32_t tolerance);
 // Pixels of the box that the mask with `ink` as its colour turns black: those further than `tolerance`.

@@ -1,7 +1,8 @@
 // The last window capture held once as a 24-bit image, so the screen readers' many small reads of one
 // pass cost no bitmap crops or conversions: boxes are counted, masked and searched straight in its rows.
-// Pixels outside the capture read as black, as a crop reaching outside it does. Whoever takes a new
-// capture into WindowCapture calls Forget, so the next read converts the new one.
+// Pixels outside the capture read as black, as a crop reaching outside it does. A new capture into
+// WindowCapture is taken with TakeWindowCapture (CaptureCells.h), which calls Forget, so the next read
+// converts the new one.
 #pragma once
 
 #include <cstdint>

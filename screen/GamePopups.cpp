@@ -4,7 +4,6 @@
 #include "common/Globals.h"
 #include "res/resource.h"
 #include "screen/CaptureCells.h"
-#include "screen/CaptureView.h"
 #include "screen/GameScreen.h"
 #include "screen/MouseInput.h"
 #include "screen/PlayAreaLocator.h"
@@ -65,7 +64,7 @@ char GameScreen::DetectPlayAgain() {
     }
     // The question drawn at the anchor: an anchor look-alike around and right of the anchor, framed as
     // the locator requires of the real one.
-    TemplateTolerance = 35;
+    ScopedTolerance tolerance(35);
     RECT box = FromAnchor(-82, -66, 216, 86);
     POINT f{0, 0};
     bool found = false;
@@ -76,7 +75,6 @@ char GameScreen::DetectPlayAgain() {
         }
     }
     bool framed = found && IsAnchorFramed(f);
-    TemplateTolerance = 5;
     if (!framed) {
         return '.';
     }
@@ -93,8 +91,7 @@ bool GameScreen::ClickTemplateInWindow(const char* title, int32_t windowTemplate
         return false;
     }
     SetForegroundWindow(window);
-    CaptureWindowArea(window, &WindowCapture);
-    CaptureView::Forget();
+    TakeWindowCapture(window);
     POINT q{0, 0};
     if (!FindTemplateInClient(window, windowTemplate, &q, false, false)) {
         return false;

@@ -21,11 +21,9 @@ constexpr int32_t kBlockedLabel = 227;
 }  // namespace
 
 char GameScreen::DetectTemplate(int32_t id, RECT box, int32_t tolerance) {
-    TemplateTolerance = tolerance;
+    ScopedTolerance scoped(tolerance);
     POINT found{0, 0};
-    bool present = FindTemplateInBox(id, box, &found);
-    TemplateTolerance = 5;
-    return present ? 'X' : '.';
+    return FindTemplateInBox(id, box, &found) ? 'X' : '.';
 }
 
 char GameScreen::ReadTurnFlag() {

@@ -206,13 +206,12 @@ bool GameScreen::LocatePlayArea() {
     const int32_t h = Height(CurrentWindowRect);
     RECT region = PlayAreaSearchRegion(SearchRegionCounter, w, h, LastAnchorPoint);
 
-    CaptureWindowArea(gameWindow, &WindowCapture);
-    CaptureView::Forget();
+    TakeWindowCapture(gameWindow);
 
-    TemplateTolerance = 25;
+    ScopedTolerance tolerance(25);
     ResizePending = FindTemplateFuzzyInBox(988, RECT{w - 55, 70, w, 375}, &ResizeMarkerPoint, 15);
 
-    TemplateTolerance = 35;
+    tolerance.Set(35);
     AnchorInLeftThird = false;
     POINT f{0, 0};
     if (FindAcceptedAnchor(region, &f)) {
@@ -223,12 +222,11 @@ bool GameScreen::LocatePlayArea() {
             anchorY = f.y;
             ComputeLayout();
             PlayAreaFound = true;
-            TemplateTolerance = 5;
             return true;
         }
     }
 
-    TemplateTolerance = 5;
+    tolerance.Set(5);
     if (FindTemplateInBox(157, region, &f)) {
         LastAnchorPoint = f;
         anchorX = f.x;

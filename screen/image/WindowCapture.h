@@ -11,9 +11,24 @@
 
 // The last capture of a whole window, one pixel wider and taller than the window.
 extern HBITMAP WindowCapture;
-// Per-channel tolerance of the template searches and FindExtremePixelOfColour. Callers that raise it
-// around a search set it back to 5 afterwards.
+// Per-channel tolerance of the template searches and FindExtremePixelOfColour: 5 between searches. A
+// caller that wants another for a search holds a ScopedTolerance, which puts the old value back.
 extern int32_t TemplateTolerance;
+
+// Sets TemplateTolerance for the length of a scope, changed at will inside it, and puts back the value it
+// found on every way out, early returns included.
+class ScopedTolerance {
+public:
+    explicit ScopedTolerance(int32_t tolerance) : saved_(TemplateTolerance) { TemplateTolerance = tolerance; }
+    ~ScopedTolerance() { TemplateTolerance = saved_; }
+    ScopedTolerance(const ScopedTolerance&) = delete;
+    ScopedTolerance& operator=(const ScopedTolerance&) = delete;
+
+    void Set(int32_t tolerance) { TemplateTolerance = tolerance; }
+
+private:
+    int32_t saved_;
+};
 // Debug frames: green around a searched or captured region, red around a found template.
 extern HPEN GreenPen;
 extern HPEN RedPen;

@@ -17,14 +17,8 @@
 #include "tests/support/ProcessReset.h"
 
 ZEMBO_PROCESS_RESET(ResetAppTables) {
-    AlwaysHint = true;
-    MinimizeToTray = false;
-    AlwaysOnTop = true;
-    PlayTime = 0;
-    PlaySoundOnStart = false;
-    SoundFile = "Korvane.wav";
-    ResetUnseenTiles();
-    ResetHintList();
+    ResetOptions();
+    ResetEngineState();
     ResetTileMarks();
 }
 

@@ -1,5 +1,5 @@
-// Puts every process-wide value the engine reads or writes back to its start-up state, so each test
-// starts from the same place whatever ran before it.
+// A fresh engine on fresh tables: every process-wide value the engine reads or writes (its own and the
+// common ones) back at its start value, so each test starts from the same place whatever ran before it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,36 +10,21 @@
 #include "common/Globals.h"
 #include "engine/Engine.h"
 #include "engine/SearchState.h"
+#include "tests/support/ProcessReset.h"
 
-inline void ResetEngineState() {
-    ResetUnseenTiles();
-    ResetOpponentKnowledge();
-    ResetHintList();
-    for (std::string& entry : OpponentPool) {
-        entry.clear();
-    }
-    FacedPips.clear();
-    LastScreenString.clear();
-    CachedMove = {-1, -1};
-    SpinnerEnd = 0;
-    LastUnseenCount = 29;
-    NoFives = false;
-    OptionsChanged = false;
-    AutoPlayOn = false;
-    NormalHandTileCount = 0;
-    BoardAreaEmpty = false;
-    MySearchDepth = 0;
-    OpponentSearchDepth = 0;
+inline void ResetEngineAndCommonState() {
+    ResetProcessTables();
+    ResetEngineState();
 }
 
-// A fresh engine on fresh tables; the generator is seeded again after the constructor's clock seed.
+// The generator is seeded again after the constructor's clock seed.
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetEngineState();
+        ResetEngineAndCommonState();
         std::srand(1);
     }
-    void TearDown() override { ResetEngineState(); }
+    void TearDown() override { ResetEngineAndCommonState(); }
 
     // Marks the hand of the screen and the given tiles as seen, as the tracking update does.
     static void SeeTiles(const std::string& screen, std::initializer_list<const char*> onBoard = {}) {

@@ -115,8 +115,7 @@ private:
 TEST(EngineOnTable, TheEnginePlaysWholeGamesAndKnowsTheUnseenTiles) {
     const bool autoPlay = AutoPlayOn;
     AutoPlayOn = true;
-    ResetUnseenTiles();
-    ResetOpponentKnowledge();
+    ResetEngineState();
     for (uint64_t seed : {2u, 17u, 44u, 63u}) {
         Table table(GameOptions(seed, 100, 8));
         table.Start(0);

@@ -93,8 +93,7 @@ TEST_F(ScreenReaderOnTable, TheAssistantPlaysWholeGames) {
     SetForegroundWindow(host.Browser());
     GameScreen screen;
     Engine engine;
-    ResetUnseenTiles();
-    ResetOpponentKnowledge();
+    ResetEngineState();
     AutoPlayOn = true;
     int turns = 0;
     for (int step = 0; step < 6000 && table.Stats().gamesFinished < 2; ++step) {
