@@ -56,7 +56,8 @@ constexpr int32_t kWaitingForPlayer = 53;
 constexpr int32_t kJoiningPlayer = 54;
 constexpr int32_t kMissingPlayer = 55;
 constexpr int32_t kWarning = 62;
-constexpr int32_t kFlag63 = 63;  // a new hand has been dealt
+// A mark on the board; with a full dealt hand, tracking takes it for a new hand.
+constexpr int32_t kFlag63 = 63;
 
 // On the player's turn: the four ends' count flags (in end order), the blocked-game label and the tile it
 // names to lead (two characters).
