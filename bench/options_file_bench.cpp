@@ -52,13 +52,18 @@ public:
         OverrideModuleFileName(nullptr);
         std::system(("rm -rf '" + folder_ + "'").c_str());
     }
-    // Writes the file anew in place, as another program would: the next read can't reuse anything.
-    void Rewrite() { std::ofstream(path_, std::ios::binary) << text_; }
+    // Writes the file anew in place with another speed, as another program would: the next read can't
+    // reuse anything.
+    void Rewrite() {
+        text_[text_.find("PlaySpeed:=") + 11] = char('1' + rewrites_++ % 9);
+        std::ofstream(path_, std::ios::binary) << text_;
+    }
 
 private:
     std::string folder_;
     std::string path_;
     std::string text_;
+    int rewrites_ = 0;
 };
 
 // Start-up: the file was never read before (or changed since).

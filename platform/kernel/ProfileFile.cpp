@@ -150,6 +150,35 @@ FileState ReadWhole(const std::string& nativePath, std::string& bytes, Stamp& st
     return state;
 }
 
+bool HoldsExactly(const std::string& nativePath, const std::string& bytes, Stamp& stamp) {
+    int fd = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info;
+    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && size_t(info.st_size) == bytes.size();
+    if (same) {
+        stamp = StampFrom(info);
+    }
+    static char piece[1 << 16];
+    size_t done = 0;
+    while (same) {
+        ssize_t got = ::read(fd, piece, sizeof(piece));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            same = got == 0 && done == bytes.size();
+            break;
+        }
+        same =
+            done + size_t(got) <= bytes.size() && bytes.compare(done, size_t(got), piece, size_t(got)) == 0;
+        done += size_t(got);
+    }
+    ::close(fd);
+    return same;
+}
+
 bool ReplaceWhole(const std::string& nativePath, const std::string& bytes, Stamp& stamp) {
     struct stat old;
     bool exists = false;

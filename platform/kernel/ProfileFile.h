@@ -30,6 +30,9 @@ FileState StampOf(const std::string& nativePath, Stamp& stamp);
 // Every byte of the file and its stamp. Unreadable (errno set) when the file exists but is no plain file
 // or any read fails.
 FileState ReadWhole(const std::string& nativePath, std::string& bytes, Stamp& stamp);
+// Whether the file holds exactly `bytes` (read a piece at a time, so no copy of a large file is made);
+// `stamp` is its stamp then. False also when it can't be read.
+bool HoldsExactly(const std::string& nativePath, const std::string& bytes, Stamp& stamp);
 // Replaces the file with `bytes`: a temporary file in its folder, with its mode and owner, flushed to
 // disk and renamed over it, so the file is either the old one or the new one, never a mix. Fails
 // (errno set, file untouched) when the file is read-only, no plain file, or not writable by us. On

@@ -76,8 +76,12 @@ bool Load(const std::string& path) {
         return true;
     }
     int64_t knownAt = Now();
-    // Read into memory kept from the last read: a large file's pages are not mapped afresh each time.
-    static std::string bytes;
+    if (state == FileState::Read && same && !cache.missing && HoldsExactly(path, cache.bytes, stamp)) {
+        cache.stamp = stamp;
+        cache.knownAt = knownAt;
+        return true;
+    }
+    std::string bytes;
     if (state == FileState::Read) {
         state = ReadWhole(path, bytes, stamp);
     }
@@ -91,16 +95,8 @@ bool Load(const std::string& path) {
         cache.path = path;
         return true;
     }
-    if (same && !cache.missing && cache.bytes == bytes) {
-        cache.stamp = stamp;
-        cache.knownAt = knownAt;
-        return true;
-    }
     Document document = Decode(bytes);
-    std::string kept;
-    kept.swap(cache.bytes);
     Remember(path, stamp, std::move(bytes), std::move(document), knownAt);
-    bytes.swap(kept);
     return true;
 }
 
