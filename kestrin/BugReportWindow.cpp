@@ -23,7 +23,11 @@ struct Report {
 void Save(HWND self, const Report& report) {
     char said[4096] = "";
     GetDlgItemTextA(self, kTextId, said, sizeof(said));
-    std::ofstream out(ToNativePath(BesideProgram("BugReport.txt").c_str()));
+    const std::string text = BesideProgram("BugReport.txt");
+    if (text.empty()) {
+        return;
+    }
+    std::ofstream out(ToNativePath(text.c_str()));
     out << ReportText(said, report.source, report.window);
     WriteWindowPicture(report.window, BesideProgram("BugReport.bmp"));
 }

@@ -7,6 +7,8 @@ std::string BesideProgram(const std::string& file) {
     DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
     std::string directory(path, length);
     size_t cut = directory.find_last_of('\\');
-    directory = cut == std::string::npos ? std::string(".") : directory.substr(0, cut);
-    return directory + "\\" + file;
+    if (cut == std::string::npos) {
+        return std::string();  // no usable program path: no file, rather than one in the current folder
+    }
+    return directory.substr(0, cut) + "\\" + file;
 }

@@ -3,5 +3,6 @@
 
 #include <string>
 
-// The full name of `file` in the program's directory, in the platform's spelling.
+// The full name of `file` in the program's directory, in the platform's spelling; empty when the program's
+// own path is unusable (then nothing is read or written in its place).
 std::string BesideProgram(const std::string& file);

@@ -27,7 +27,10 @@ void ReferAZembo() {
 }
 
 void HelpFile() {
-    Open(BesideProgram(kInstructionsFile));
+    const std::string instructions = BesideProgram(kInstructionsFile);
+    if (!instructions.empty()) {
+        Open(instructions);
+    }
 }
 
 void Forum() {

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -120,6 +121,28 @@ TEST_F(KestrinTest, CancelWritesNothingAndNoGameWindowMeansNoPicture) {
     BugReport(source, nullptr);
     EXPECT_NE(Read(report_).find("Game window: none"), std::string::npos);
     EXPECT_TRUE(Read(picture_).empty());
+}
+
+TEST_F(KestrinTest, WithoutAUsableProgramPathNothingIsOpenedOrWrittenInTheCurrentFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path here = std::filesystem::temp_directory_path() / "zembo-kestrin-no-path";
+    std::filesystem::remove_all(here);
+    std::filesystem::create_directories(here);
+    std::filesystem::current_path(here);
+    OverrideModuleFileName("");  // as for a program in a folder whose name holds a '\'
+
+    HelpFile();
+    EXPECT_TRUE(Desktop().OpenedDocuments().empty());
+    user::Script save;
+    save.Then(100, [] { user::Key(VK_RETURN); });
+    save.Start();
+    char source[] = "hlpmenu";
+    BugReport(source, nullptr);
+    EXPECT_EQ(BugReportWindow(), nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(here));
+
+    std::filesystem::current_path(before);
+    std::filesystem::remove_all(here);
 }
 
 }  // namespace

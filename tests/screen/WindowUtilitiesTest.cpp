@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -114,4 +115,18 @@ TEST(DebugLog, StartsANewFileBesideTheProgramEachRun) {
     std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "glyph 7 at x=3\nsecond\n");
     remove(path.c_str());
+}
+
+TEST(DebugLog, WithoutAUsableProgramPathNothingIsWrittenInTheCurrentFolder) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path here = std::filesystem::temp_directory_path() / "zembo-debug-log-no-path";
+    std::filesystem::remove_all(here);
+    std::filesystem::create_directories(here);
+    std::filesystem::current_path(here);
+    OverrideModuleFileName("");  // as for a program in a folder whose name holds a '\'
+    DebugLog("%s", "a line with nowhere to go");
+    OverrideModuleFileName(nullptr);
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(here));
+    std::filesystem::remove_all(here);
 }
