@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,6 +7,7 @@
 #include "kestrin/ProgramFiles.h"
 #include "platform/Windows.h"
 #include "tests/platform/UserActions.h"
+#include "tests/support/EmptyFolder.h"
 #include "tests/support/SimDesktopTest.h"
 
 namespace {
@@ -124,11 +124,7 @@ TEST_F(KestrinTest, CancelWritesNothingAndNoGameWindowMeansNoPicture) {
 }
 
 TEST_F(KestrinTest, WithoutAUsableProgramPathNothingIsOpenedOrWrittenInTheCurrentFolder) {
-    const std::filesystem::path before = std::filesystem::current_path();
-    const std::filesystem::path here = std::filesystem::temp_directory_path() / "zembo-kestrin-no-path";
-    std::filesystem::remove_all(here);
-    std::filesystem::create_directories(here);
-    std::filesystem::current_path(here);
+    CurrentEmptyFolder here("zembo-kestrin-no-path");
     OverrideModuleFileName("");  // as for a program in a folder whose name holds a '\'
 
     HelpFile();
@@ -139,10 +135,7 @@ TEST_F(KestrinTest, WithoutAUsableProgramPathNothingIsOpenedOrWrittenInTheCurren
     char source[] = "hlpmenu";
     BugReport(source, nullptr);
     EXPECT_EQ(BugReportWindow(), nullptr);
-    EXPECT_TRUE(std::filesystem::is_empty(here));
-
-    std::filesystem::current_path(before);
-    std::filesystem::remove_all(here);
+    EXPECT_TRUE(here.Empty());
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -9,6 +8,7 @@
 #include "screen/DebugLog.h"
 #include "screen/MessagePump.h"
 #include "screen/WindowGeometry.h"
+#include "tests/support/EmptyFolder.h"
 
 namespace {
 
@@ -118,15 +118,9 @@ TEST(DebugLog, StartsANewFileBesideTheProgramEachRun) {
 }
 
 TEST(DebugLog, WithoutAUsableProgramPathNothingIsWrittenInTheCurrentFolder) {
-    const std::filesystem::path before = std::filesystem::current_path();
-    const std::filesystem::path here = std::filesystem::temp_directory_path() / "zembo-debug-log-no-path";
-    std::filesystem::remove_all(here);
-    std::filesystem::create_directories(here);
-    std::filesystem::current_path(here);
+    CurrentEmptyFolder here("zembo-debug-log-no-path");
     OverrideModuleFileName("");  // as for a program in a folder whose name holds a '\'
     DebugLog("%s", "a line with nowhere to go");
     OverrideModuleFileName(nullptr);
-    std::filesystem::current_path(before);
-    EXPECT_TRUE(std::filesystem::is_empty(here));
-    std::filesystem::remove_all(here);
+    EXPECT_TRUE(here.Empty());
 }
