@@ -17,7 +17,7 @@ PACKAGES=(
 )
 # Only for the Windows build and its checks under Wine (the test command, not the run command).
 WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64 libz-mingw-w64-dev wine64
+  g++-mingw-w64-x86-64 wine64
 )
 # Only for the test command: the second compiler, and the reader's check in a real browser.
 TEST_PACKAGES=(
