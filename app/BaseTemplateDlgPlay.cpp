@@ -13,9 +13,7 @@
 
 namespace {
 
-using screen_layout::kCountRow;
-using screen_layout::kPlayAgain;
-using screen_layout::kTurnFlag;
+using namespace screen_layout;
 
 struct WindowQuery {
     const char* className;

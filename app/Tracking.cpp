@@ -15,12 +15,8 @@ bool InGame = true;
 
 namespace {
 
-using screen_layout::kFlag63;
-using screen_layout::kHandLength;
-using screen_layout::kPlayAgain;
-using screen_layout::kResultPanel;
-using screen_layout::kSideField;
-using screen_layout::kSideFieldsEnd;
+using namespace screen_layout;
+
 constexpr int kDealtHandTiles = 7;
 
 bool ShowsGameEnd(const std::string& s) {

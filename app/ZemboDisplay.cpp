@@ -29,17 +29,7 @@ constexpr int kArrowLift = 12;
 constexpr int kSecondArrowOffset = 47;
 constexpr size_t kMaxFiveUpRecords = 8;
 
-using screen_layout::kBottomEnd;
-using screen_layout::kEndCount;
-using screen_layout::kEndsPanel;
-using screen_layout::kFirstEnd;
-using screen_layout::kFirstTileLower;
-using screen_layout::kFirstTileUpper;
-using screen_layout::kHandLength;
-using screen_layout::kLeftEnd;
-using screen_layout::kRightEnd;
-using screen_layout::kTopEnd;
-using screen_layout::kTurnFlag;
+using namespace screen_layout;
 
 bool InHand(int code) {
     return code >= 0 && code < kHandLength;

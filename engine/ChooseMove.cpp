@@ -6,26 +6,7 @@
 
 namespace {
 
-using screen_layout::kBlockedLabel;
-using screen_layout::kBlockedLeadTile;
-using screen_layout::kBottomEnd;
-using screen_layout::kButton49;
-using screen_layout::kButton50;
-using screen_layout::kButton56;
-using screen_layout::kButton61;
-using screen_layout::kEndsPanel;
-using screen_layout::kExtendTurnTime;
-using screen_layout::kHandLength;
-using screen_layout::kJoiningPlayer;
-using screen_layout::kLeftEnd;
-using screen_layout::kMissingPlayer;
-using screen_layout::kPlayAgain;
-using screen_layout::kResultPanel;
-using screen_layout::kRightEnd;
-using screen_layout::kTopEnd;
-using screen_layout::kTurnFlag;
-using screen_layout::kWaitingForPlayer;
-using screen_layout::kWarning;
+using namespace screen_layout;
 
 // Button and pop-up flags in the order they are answered ("Joining Player" before "Waiting for Player").
 constexpr int32_t kFlagOrder[] = {kButton49,      kButton50,         kResultPanel,   kPlayAgain,

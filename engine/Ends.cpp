@@ -2,15 +2,7 @@
 #include "engine/EndsRules.h"
 #include "engine/Engine.h"
 
-namespace {
-
-using screen_layout::kEndCount;
-using screen_layout::kEndCountFlags;
-using screen_layout::kFirstEnd;
-using screen_layout::kFirstTileLower;
-using screen_layout::kFirstTileUpper;
-
-}  // namespace
+using namespace screen_layout;
 
 EndsState Engine::BuildEndsState(std::string_view screen) const {
     EndsState e = ends_rules::ScreenEnds(screen);

@@ -4,11 +4,7 @@
 
 namespace {
 
-using screen_layout::kEndCount;
-using screen_layout::kFirstEnd;
-using screen_layout::kFirstTileLower;
-using screen_layout::kFirstTileUpper;
-using screen_layout::kHandLength;
+using namespace screen_layout;
 using search_values::Scores;
 
 }  // namespace

@@ -4,15 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/TableEntry.h"
 
-namespace {
-
-using screen_layout::kEndCount;
-using screen_layout::kFirstEnd;
-using screen_layout::kFirstTileLower;
-using screen_layout::kFirstTileUpper;
-using screen_layout::kHandLength;
-
-}  // namespace
+using namespace screen_layout;
 
 void ResetOpponentKnowledge() {
     LackedPips.clear();

@@ -5,9 +5,7 @@
 
 namespace {
 
-using screen_layout::kFirstEnd;
-using screen_layout::kFirstTileLower;
-using screen_layout::kFirstTileUpper;
+using namespace screen_layout;
 
 bool AnyTileFits(std::string_view tiles, std::size_t slots, const EndsState& ends) {
     for (std::size_t i = 0; i < slots * 2 && i + 1 < tiles.size(); i += 2) {

@@ -12,13 +12,7 @@ constexpr const char* kTileNames[28] = {"66", "65", "64", "63", "62", "61", "60"
                                         "52", "51", "50", "44", "43", "42", "41", "40", "33", "32",
                                         "31", "30", "22", "21", "20", "11", "10", "00"};
 
-using screen_layout::kBottomEnd;
-using screen_layout::kFirstTileLower;
-using screen_layout::kFirstTileUpper;
-using screen_layout::kHandSlots;
-using screen_layout::kLeftEnd;
-using screen_layout::kRightEnd;
-using screen_layout::kTopEnd;
+using namespace screen_layout;
 
 // Every slot of a hand or pool (positions 0-1, 2-3, ...) neither of whose characters is '.'.
 template <typename Visit>

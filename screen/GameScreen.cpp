@@ -7,22 +7,7 @@
 #include "screen/ScreenScan.h"
 #include "screen/image/WindowCapture.h"
 
-namespace {
-
-using screen_layout::kBottomEnd;
-using screen_layout::kButton49;
-using screen_layout::kButton50;
-using screen_layout::kButton56;
-using screen_layout::kButton61;
-using screen_layout::kEndsPanel;
-using screen_layout::kHandSlots;
-using screen_layout::kLeftEnd;
-using screen_layout::kResultPanel;
-using screen_layout::kRightEnd;
-using screen_layout::kTopEnd;
-using screen_layout::kTurnFlag;
-
-}  // namespace
+using namespace screen_layout;
 
 GameScreen::GameScreen() = default;
 

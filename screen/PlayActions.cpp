@@ -9,16 +9,7 @@
 
 namespace {
 
-using screen_layout::IsPopupCode;
-using screen_layout::kButton49;
-using screen_layout::kEndCount;
-using screen_layout::kFirstEnd;
-using screen_layout::kHandLength;
-using screen_layout::kJoiningPlayer;
-using screen_layout::kMissingPlayer;
-using screen_layout::kPlayAgain;
-using screen_layout::kWaitingForPlayer;
-using screen_layout::kWarning;
+using namespace screen_layout;
 
 constexpr uint32_t kBeforeDragMs = 1000;
 constexpr uint32_t kAfterButton49Ms = 1000;

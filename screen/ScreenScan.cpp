@@ -14,12 +14,7 @@ std::string PreviousText;
 
 const RECT kBoardPatchBox = {-139, -307, -24, -227};
 constexpr int32_t kPlainBoardTemplate = 254;
-using screen_layout::kBlockedLabel;
-using screen_layout::kEndsPanel;
-using screen_layout::kFirstTileLower;
-using screen_layout::kFirstTileUpper;
-using screen_layout::kHandLength;
-using screen_layout::kTurnFlag;
+using namespace screen_layout;
 
 }  // namespace
 
