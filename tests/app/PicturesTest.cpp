@@ -1,6 +1,9 @@
 // Writes pictures of the dialogs for people to look at (app/doc/ holds copies): the main dialog's look
-// in the middle of a game with a hint shown, the same collapsed, and the options dialog.
+// in the middle of a game with a hint shown, the same collapsed, the options dialog, and the message when
+// the options can't be saved.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <string>
@@ -104,6 +107,22 @@ TEST_F(PicturesTest, TheOptionsDialog) {
     DestroyIcon(BrowseIcon);
     DestroyIcon(TestSoundIcon);
     BrowseIcon = TestSoundIcon = nullptr;
+    EXPECT_TRUE(written);
+}
+
+TEST_F(PicturesTest, TheMessageWhenTheOptionsCannotBeSaved) {
+    WriteIni("[SPEED]\r\nPlaySpeed:=4\r\n");
+    LoadOptions();
+    chmod(ToNativePath(IniPath().c_str()).c_str(), 0444);
+    auto dialog = std::make_unique<CProgramOptions>();
+    bool written = false;
+    user::Script script;
+    script.Then(100, [&] { user::Click(::GetDlgItem(dialog->m_hWnd, IDOK)); })
+        .Then(100, [&] { written = Photograph(GetActiveWindow(), "options-not-saved.png"); })
+        .Then(100, [] { user::Key(VK_RETURN); });
+    script.Start();
+    dialog->DoModal();
+    dialog.reset();
     EXPECT_TRUE(written);
 }
 
