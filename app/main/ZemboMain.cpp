@@ -2,14 +2,14 @@
 #include <cstdio>
 
 #include "app/BaseTemplateApp.h"
-#if defined(ZEMBO_HAS_X11)
+#if !defined(_WIN32)
 #include "platform/x11/X11Desktop.h"
 #endif
 
 CBaseTemplateApp theApp;
 
 int main() {
-#if defined(ZEMBO_HAS_X11)
+#if !defined(_WIN32)
     if (!x11::InstallX11Desktop(nullptr)) {
         std::fprintf(stderr, "zembo: no X display (is DISPLAY set?)\n");
         return 1;

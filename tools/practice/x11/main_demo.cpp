@@ -9,7 +9,9 @@
 // So that a few whole games fit in a few minutes, the table plays to 50 points with short waits of its
 // own unless told otherwise; --full gives the table's usual games (to 100, with its usual waits), which
 // take about three minutes each.
-// Exit code 0 when zembo played the games asked for and then closed when asked.
+// Exit code 0 when zembo played the games asked for and then closed when asked. When automatic play does
+// not come on (a screen too small for the table beside zembo's dialog, or no window manager), the demo
+// ends at once with exit code 1 and says what screen it needs.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -37,6 +39,8 @@ constexpr int kAutoPlayX = 119 + 94 / 2;
 constexpr int kAutoPlayY = 237 + 30 / 2;
 // The main dialog's client height at 96 dpi: its template's 202 dialog units of 13/8 pixels.
 constexpr int kDialogClientHeight = (202 * 13 + 4) / 8;
+// Between the table and zembo's dialog when the table is moved beside it.
+constexpr int kTableGap = 8;
 
 struct Arguments {
     int games = 3;
@@ -101,19 +105,19 @@ void MoveTableClearOfDialog(practice::DemoScreen& screen, unsigned long table, u
     }
     const int insetX = tableClient.x - tableFrame.x;
     const int insetY = tableClient.y - tableFrame.y;
-    constexpr int kGap = 8;
     int x = -1;
     int y = tableFrame.y;
-    if (dialogFrame.x - kGap - tableFrame.width >= 0) {
-        x = dialogFrame.x - kGap - tableFrame.width;
-    } else if (dialogFrame.x + dialogFrame.width + kGap + tableFrame.width <= screen.Width()) {
-        x = dialogFrame.x + dialogFrame.width + kGap;
-    } else if (dialogFrame.y + dialogFrame.height + kGap + tableFrame.height <= screen.Height()) {
+    if (dialogFrame.x - kTableGap - tableFrame.width >= 0) {
+        x = dialogFrame.x - kTableGap - tableFrame.width;
+    } else if (dialogFrame.x + dialogFrame.width + kTableGap + tableFrame.width <= screen.Width()) {
+        x = dialogFrame.x + dialogFrame.width + kTableGap;
+    } else if (dialogFrame.y + dialogFrame.height + kTableGap + tableFrame.height <= screen.Height()) {
         x = tableFrame.x;
-        y = dialogFrame.y + dialogFrame.height + kGap;
+        y = dialogFrame.y + dialogFrame.height + kTableGap;
     }
     if (x < 0) {
         std::printf("The screen has no room beside zembo's dialog: it covers part of the table\n");
+        std::fflush(stdout);
         return;
     }
     screen.Move(table, x + insetX, y + insetY);
@@ -150,6 +154,29 @@ bool SwitchAutoPlayOn(practice::DemoScreen& screen, int x, int y, practice::Demo
         }
     }
     return false;
+}
+
+// Says why automatic play did not come on. zembo takes the click once it has found the game, which takes
+// a window manager (zembo looks only at windows one manages) and the table in full view beside zembo's
+// dialog. The dialog opens in the middle of the screen, so the screen needs room for the table and a gap
+// on either side of it.
+void SayWhyNoAutoPlay(practice::DemoScreen& screen, unsigned long table, unsigned long dialog,
+                      practice::DemoChild& zembo) {
+    std::fprintf(stderr, "zembo-demo: automatic play did not come on\n");
+    if (!zembo.Running()) {
+        std::fprintf(stderr, "zembo-demo: zembo ended with exit code %d\n", zembo.ExitCode());
+        return;
+    }
+    practice::DemoScreen::Area tableFrame, dialogFrame;
+    if (!screen.FrameArea(table, tableFrame) || !screen.FrameArea(dialog, dialogFrame)) {
+        return;
+    }
+    const int width = dialogFrame.width + 2 * (tableFrame.width + kTableGap);
+    const int height = std::max(tableFrame.y + tableFrame.height, dialogFrame.height);
+    std::fprintf(stderr,
+                 "zembo-demo: the demo needs a screen of at least %d x %d (this one is %d x %d) and a window "
+                 "manager, so that zembo finds the table beside its dialog\n",
+                 width, height, screen.Width(), screen.Height());
 }
 
 // The close box in the frame's top right corner first, as a user would; the close request the box
@@ -232,7 +259,8 @@ int PlayGames(practice::DemoScreen& screen, const Arguments& arguments,
     }
     const int menuBar = client.height > kDialogClientHeight ? client.height - kDialogClientHeight : 0;
     if (!SwitchAutoPlayOn(screen, client.x + kAutoPlayX, client.y + menuBar + kAutoPlayY, zembo)) {
-        std::fprintf(stderr, "zembo-demo: automatic play did not come on\n");
+        SayWhyNoAutoPlay(screen, tableWindow, dialog, zembo);
+        return 1;
     }
     std::printf("Playing %d games (at most %d s)\n", arguments.games, arguments.timeoutSeconds);
     std::fflush(stdout);
