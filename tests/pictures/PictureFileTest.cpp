@@ -1,11 +1,14 @@
 #include "tools/pictures/PictureFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +122,37 @@ TEST_F(PictureFileTest, PicturesWrittenAsBmpAndPngReadBackPixelForPixel) {
         EXPECT_EQ(got.width, want.width) << name;
         EXPECT_EQ(got.height, want.height) << name;
         EXPECT_EQ(got.rgb, want.rgb) << name;
+    }
+}
+
+// The writer run in a child process allowed files of `limit` bytes at most: the exit status says
+// whether the writer reported success.
+int WriteWithFileSizeLimit(bool (*write)(const Picture&, const std::string&), const Picture& picture,
+                           const std::string& path, rlim_t limit) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        rlimit fileSize;
+        getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        _exit(write(picture, path) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(PictureFileTest, APictureThatCannotBeWrittenWholeLeavesNoFileBehind) {
+    struct Case {
+        const char* name;
+        bool (*write)(const Picture&, const std::string&);
+    };
+    const Case cases[] = {{"cut.bmp", WriteBmp}, {"cut.png", WritePng}};
+    for (const Case& c : cases) {
+        const std::string path = folder_ + c.name;
+        EXPECT_EQ(WriteWithFileSizeLimit(c.write, Gradient(37, 23), path, 64), 1) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
     }
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
 // Deflate packs at most 1032 bytes into one (runs of a byte in 258-byte matches): image data that would
 // need more is missing, whatever the header says, and is refused before its rows are allocated.
 constexpr uint64_t kMostDeflateRatio = 1032;
@@ -56,10 +54,6 @@ bool Guarded(png_structp png, Steps&& steps) {
 }
 
 }  // namespace
-
-bool IsPng(const uint8_t* data, size_t size) {
-    return size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
-}
 
 // Any kind of PNG is read as 8-bit RGB: palettes and grey expanded, 16-bit channels cut to 8, alpha
 // dropped (screenshots have none that matters), interlaced passes put together.
