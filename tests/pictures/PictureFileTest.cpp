@@ -18,6 +18,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Bytes = std::vector<uint8_t>;
 
 // A picture whose every pixel differs from its neighbours, with an odd width so BMP rows are padded.
@@ -65,15 +66,26 @@ Bytes Ihdr(uint32_t width, uint32_t height, uint8_t colourType = 2) {
     return Chunk("IHDR", data);
 }
 
-Bytes Idat(const Bytes& raw) {
+Bytes Deflated(const Bytes& raw) {
     uLongf size = compressBound(uLong(raw.size()));
     Bytes packed(size);
     compress2(packed.data(), &size, raw.data(), uLong(raw.size()), 9);
     packed.resize(size);
-    return Chunk("IDAT", packed);
+    return packed;
 }
 
-Bytes Png(std::initializer_list<Bytes> chunks) {
+Bytes Idat(const Bytes& raw) {
+    return Chunk("IDAT", Deflated(raw));
+}
+
+// A chunk's data: `head` (its NULs too), then `tail`.
+Bytes Fields(const std::string& head, const Bytes& tail = {}) {
+    Bytes out(head.begin(), head.end());
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+Bytes Png(const std::vector<Bytes>& chunks) {
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     for (const Bytes& c : chunks) {
         out.insert(out.end(), c.begin(), c.end());
@@ -91,6 +103,24 @@ Bytes Rows(uint32_t width, uint32_t height, int channels, uint8_t value) {
         raw.insert(raw.end(), size_t{width} * channels, value);
     }
     return raw;
+}
+
+// The picture's rows as unfiltered 8-bit RGB image data.
+Bytes RawRows(const Picture& p) {
+    Bytes raw;
+    for (int32_t y = 0; y < p.height; ++y) {
+        raw.push_back(0);
+        const auto row = p.rgb.begin() + size_t(y) * p.width * 3;
+        raw.insert(raw.end(), row, row + p.width * 3);
+    }
+    return raw;
+}
+
+// Peak resident memory of this process so far.
+int64_t PeakMemoryBytes() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return int64_t{usage.ru_maxrss} * 1024;
 }
 
 // Each test has a folder of its own: the suites of several builds may run at once.
@@ -173,6 +203,64 @@ TEST_F(PictureFileTest, ReadsTopDown32BitBmpAndRgbaPng) {
     EXPECT_EQ(got.rgb, (Bytes{3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10}));
     ASSERT_TRUE(ReadPicture(Write("rgba.png", png), &got, &why)) << why;
     EXPECT_EQ(got.rgb, (Bytes{10, 20, 30, 40, 50, 60}));
+}
+
+// What a PNG file carries beside its pixels changes none of them: colour spaces, gamma and profiles
+// are not applied (screenshots are compared as stored), text is passed over, however large.
+TEST_F(PictureFileTest, ChunksBesideThePixelsChangeNoPixel) {
+    const Picture want = Gradient(5, 4);
+    const Bytes pixels = Idat(RawRows(want));
+    const Bytes large(9 << 20, 'a');  // beyond what libpng would allocate for one chunk
+    const Bytes largeDeflated = Deflated(large);
+    Bytes chromaticities;
+    for (uint32_t v : {31270u, 32900u, 64000u, 33000u, 30000u, 60000u, 15000u, 6000u}) {
+        Put32BigEndian(chromaticities, v);
+    }
+    struct Case {
+        const char* name;
+        Bytes chunk;
+    };
+    const Case cases[] = {
+        {"gamma", Chunk("gAMA", {0, 0, 0x4E, 0x20})},
+        {"srgb", Chunk("sRGB", {0})},
+        {"chromaticities", Chunk("cHRM", chromaticities)},
+        {"profile", Chunk("iCCP", Fields("icc\0\0"s, Deflated(Bytes(1000, 7))))},
+        {"significant-bits", Chunk("sBIT", {3, 3, 3})},
+        {"background", Chunk("bKGD", {0, 255, 0, 0, 0, 255})},
+        {"physical-size", Chunk("pHYs", {0, 0, 14, 195, 0, 0, 14, 195, 1})},
+        {"time", Chunk("tIME", {0x07, 0xEA, 12, 13, 7, 0, 0})},
+        {"text", Chunk("tEXt", Fields("Comment\0hello"s))},
+        {"compressed-text", Chunk("zTXt", Fields("Comment\0\0"s, largeDeflated))},
+        {"international-text", Chunk("iTXt", Fields("Comment\0\1\0\0\0"s, largeDeflated))},
+        {"large-text", Chunk("tEXt", Fields("Comment\0"s, large))},
+        {"large-private", Chunk("prVt", large)},
+        {"damaged-text", Chunk("zTXt", Fields("Comment\0\0"s, Bytes(100, 0xFF)))},
+    };
+    for (const Case& c : cases) {
+        Picture got;
+        std::string why;
+        const std::string path = Write(c.name + std::string(".png"), Png({Ihdr(5, 4), c.chunk, pixels}));
+        ASSERT_TRUE(ReadPicture(path, &got, &why)) << c.name << ": " << why;
+        EXPECT_EQ(got.rgb, want.rgb) << c.name;
+    }
+}
+
+// Compressed text is never expanded: a few hundred kilobytes of it would expand to hundreds of
+// megabytes (and once did, kept in memory to the end of the read).
+TEST_F(PictureFileTest, CompressedTextCostsNoMemory) {
+    const Picture want = Gradient(37, 23);
+    const Bytes text = Chunk("zTXt", Fields("Comment\0\0"s, Deflated(Bytes(7500000, 'a'))));
+    std::vector<Bytes> chunks = {Ihdr(37, 23)};
+    chunks.insert(chunks.end(), 32, text);
+    chunks.push_back(Idat(RawRows(want)));
+    const std::string path = Write("much-text.png", Png(chunks));
+
+    const int64_t before = PeakMemoryBytes();
+    Picture got;
+    std::string why;
+    ASSERT_TRUE(ReadPicture(path, &got, &why)) << why;
+    EXPECT_EQ(got.rgb, want.rgb);
+    EXPECT_LT(PeakMemoryBytes() - before, int64_t{64} << 20);
 }
 
 // Each damaged or hostile file is refused with its reason, before what its header claims is allocated

@@ -70,6 +70,10 @@ bool DecodePng(const uint8_t* data, size_t size, Picture* picture, std::string* 
     std::vector<png_bytep> rows;
     const bool read = Guarded(png, [&] {
         png_set_read_fn(png, &source, ReadFromMemory);
+        // Only the chunks the pixels are made of are read (IHDR, PLTE, tRNS, IDAT, IEND): the others
+        // (text, compressed or not, colour profiles, unknown ones) are passed over unread, as nothing
+        // here uses them and a file may carry gigabytes of compressed text in a few megabytes.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         png_read_info(png, info);
         const png_uint_32 width = png_get_image_width(png, info);
         const png_uint_32 height = png_get_image_height(png, info);
