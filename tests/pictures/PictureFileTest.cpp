@@ -105,6 +105,24 @@ Bytes Rows(uint32_t width, uint32_t height, int channels, uint8_t value) {
     return raw;
 }
 
+// A 32-bit BMP file of 2 x 1 pixels, stored as `pixels`, with colour masks: inside an information
+// header of `headerBytes`, or following the 40-byte one.
+Bytes MaskedBmp(uint32_t headerBytes, const std::vector<uint32_t>& masks, const Bytes& pixels) {
+    Bytes bmp = EncodeBmp(Gradient(2, 1));
+    bmp.resize(54);
+    bmp[28] = 32;
+    Poke32(bmp, 30, 3);  // bit fields
+    Poke32(bmp, 14, headerBytes);
+    for (uint32_t mask : masks) {
+        bmp.resize(bmp.size() + 4);
+        Poke32(bmp, bmp.size() - 4, mask);
+    }
+    bmp.resize(std::max<size_t>(bmp.size(), 14 + headerBytes));
+    Poke32(bmp, 10, uint32_t(bmp.size()));
+    bmp.insert(bmp.end(), pixels.begin(), pixels.end());
+    return bmp;
+}
+
 // The picture's rows as unfiltered 8-bit RGB image data.
 Bytes RawRows(const Picture& p) {
     Bytes raw;
@@ -205,6 +223,49 @@ TEST_F(PictureFileTest, ReadsTopDown32BitBmpAndRgbaPng) {
     EXPECT_EQ(got.rgb, (Bytes{10, 20, 30, 40, 50, 60}));
 }
 
+// 32-bit pixels with colour masks, as picture editors write them: each colour a whole byte, in any
+// order, read in its own colours.
+TEST_F(PictureFileTest, ReadsThePixelsColourMasksDescribe) {
+    const Bytes want = {0x10, 0x20, 0x30, 0xC0, 0x80, 0x40};
+    struct Case {
+        const char* name;
+        uint32_t headerBytes;
+        std::vector<uint32_t> masks;  // red, green, blue, alpha
+        Bytes pixels;
+    };
+    const Case cases[] = {
+        {"bgra",
+         124,
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+         {0x30, 0x20, 0x10, 0xFF, 0x40, 0x80, 0xC0, 0xFF}},
+        {"rgba",
+         124,
+         {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000},
+         {0x10, 0x20, 0x30, 0xFF, 0xC0, 0x80, 0x40, 0xFF}},
+        {"argb",
+         108,
+         {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF},
+         {0xFF, 0x30, 0x20, 0x10, 0xFF, 0x40, 0x80, 0xC0}},
+        {"bgr-no-alpha",
+         108,
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0},
+         {0x30, 0x20, 0x10, 0x99, 0x40, 0x80, 0xC0, 0x99}},
+        {"xbgr", 56, {0xFF000000, 0x00FF0000, 0x0000FF00, 0}, {0, 0x30, 0x20, 0x10, 0, 0x40, 0x80, 0xC0}},
+        {"rgb-after-header",
+         40,
+         {0x000000FF, 0x0000FF00, 0x00FF0000},
+         {0x10, 0x20, 0x30, 0, 0xC0, 0x80, 0x40, 0}},
+    };
+    for (const Case& c : cases) {
+        Picture got;
+        std::string why;
+        const std::string path =
+            Write(c.name + std::string(".bmp"), MaskedBmp(c.headerBytes, c.masks, c.pixels));
+        ASSERT_TRUE(ReadPicture(path, &got, &why)) << c.name << ": " << why;
+        EXPECT_EQ(got.rgb, want) << c.name;
+    }
+}
+
 // What a PNG file carries beside its pixels changes none of them: colour spaces, gamma and profiles
 // are not applied (screenshots are compared as stored), text is passed over, however large.
 TEST_F(PictureFileTest, ChunksBesideThePixelsChangeNoPixel) {
@@ -303,7 +364,21 @@ TEST_F(PictureFileTest, RefusesDamagedFilesWithTheReason) {
         {"height-int-min.bmp", bmpWith([](Bytes& b) { Poke32(b, 22, uint32_t(INT_MIN)); }), "out of range"},
         {"width-int-min.bmp", bmpWith([](Bytes& b) { Poke32(b, 18, uint32_t(INT_MIN)); }), "out of range"},
         {"bits-8.bmp", bmpWith([](Bytes& b) { b[28] = 8; }), "8 bits per pixel"},
-        {"compressed.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 1); }), "compressed"},
+        {"bits-16.bmp", bmpWith([](Bytes& b) { b[28] = 16; }), "16 bits per pixel"},
+        {"compressed.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 1); }), "compressed BMP (RLE8)"},
+        {"jpeg.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 4); }), "compressed BMP (JPEG)"},
+        {"compression-99.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 99); }), "compressed BMP (unknown)"},
+        {"masks-on-24-bits.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 3); }), "compressed BMP (bit fields)"},
+        {"masks-of-10-bits.bmp",
+         MaskedBmp(124, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000}, Bytes(8, 0)),
+         "BMP colour masks 3FF00000 000FFC00 000003FF C0000000 (red, green, blue, alpha) are not whole bytes "
+         "apart"},
+        {"masks-of-4-bits.bmp", MaskedBmp(40, {0x0F00, 0x00F0, 0x000F}, Bytes(8, 0)),
+         "not whole bytes apart"},
+        {"masks-alike.bmp", MaskedBmp(40, {0xFF0000, 0xFF0000, 0xFF}, Bytes(8, 0)), "not whole bytes apart"},
+        {"alpha-on-red.bmp", MaskedBmp(56, {0xFF0000, 0xFF00, 0xFF, 0xFF0000}, Bytes(8, 0)),
+         "not whole bytes apart"},
+        {"masks-missing.bmp", MaskedBmp(40, {}, Bytes(8, 0)), "BMP colour masks cut short"},
         {"short-pixels.bmp", bmpWith([](Bytes& b) { b.resize(b.size() - 1); }), "pixel data cut short"},
         {"offset-past-end.bmp", bmpWith([](Bytes& b) { Poke32(b, 10, 0xFFFFFFF0u); }), "offset out of range"},
         {"header-size.bmp", bmpWith([](Bytes& b) { Poke32(b, 14, 0xFFFFFFFFu); }), "header of unknown size"},
