@@ -15,6 +15,7 @@
 #include "engine/Engine.h"
 #include "platform/kernel/Path.h"
 #include "tests/support/ProcessReset.h"
+#include "tools/pictures/PictureFile.h"
 
 ZEMBO_PROCESS_RESET(ResetAppTables) {
     ResetOptions();
@@ -49,24 +50,17 @@ int Canvas::DifferencesOutside(const Canvas& other, const RECT& rect) const {
     return DifferencesInside(other, RECT{0, 0, width_, height_}) - DifferencesInside(other, rect);
 }
 
-void Canvas::SaveBmp(const std::string& path) const {
-    int rowBytes = (width_ * 3 + 3) / 4 * 4;
-    std::string data(size_t(rowBytes) * size_t(height_), '\0');
+bool Canvas::SaveBmp(const std::string& path) const {
+    Picture picture;
+    picture.width = width_;
+    picture.height = height_;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            COLORREF c = At(x, height_ - 1 - y);
-            char* p = &data[size_t(y) * size_t(rowBytes) + size_t(x) * 3];
-            p[0] = char(GetBValue(c));
-            p[1] = char(GetGValue(c));
-            p[2] = char(GetRValue(c));
+            const COLORREF c = At(x, y);
+            picture.rgb.insert(picture.rgb.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
         }
     }
-    BITMAPFILEHEADER file = {0x4D42, DWORD(54 + data.size()), 0, 0, 54};
-    BITMAPINFOHEADER info = {40, width_, height_, 1, 24, BI_RGB, DWORD(data.size()), 0, 0, 0, 0};
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof file);
-    out.write(reinterpret_cast<const char*>(&info), sizeof info);
-    out.write(data.data(), std::streamsize(data.size()));
+    return WriteBmp(picture, path);
 }
 
 void CaptureClient(HWND window, Canvas& into) {

@@ -22,8 +22,8 @@ public:
     // Pixels that differ from the other canvas, counted inside and outside the rectangle.
     int DifferencesInside(const Canvas& other, const RECT& rect) const;
     int DifferencesOutside(const Canvas& other, const RECT& rect) const;
-    // Writes the picture as a PNG-free 24-bit BMP (for looking at a failure).
-    void SaveBmp(const std::string& path) const;
+    // Writes the picture as a 24-bit BMP file (for looking at a failure).
+    bool SaveBmp(const std::string& path) const;
 
 private:
     int width_;

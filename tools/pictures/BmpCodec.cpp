@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <cstdio>
 
 #include "tools/pictures/Codecs.h"
 
@@ -6,7 +7,12 @@ namespace {
 
 constexpr size_t kFileHeaderBytes = 14;
 constexpr uint32_t kInfoHeaderBytes = 40;
+constexpr uint32_t kUncompressed = 0;
 constexpr uint32_t kBitfields = 3;
+// The colour masks, where the compression says there are some: inside the longer headers, and
+// following the 40-byte one.
+constexpr size_t kMasksAt = kFileHeaderBytes + kInfoHeaderBytes;
+constexpr uint32_t kHeaderWithAlphaMaskBytes = 56;
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(v & 0xFF);
@@ -36,10 +42,96 @@ bool Refuse(std::string* why, const std::string& reason) {
     return false;
 }
 
+// Which byte of a stored pixel holds each colour.
+struct ByteOrder {
+    int red = 2;
+    int green = 1;
+    int blue = 0;
+};
+
+// The byte a mask takes whole, or -1.
+int WholeByteOf(uint32_t mask) {
+    for (int byte = 0; byte < 4; ++byte) {
+        if (mask == 0xFFu << (8 * byte)) {
+            return byte;
+        }
+    }
+    return -1;
+}
+
+// The masks of 32-bit pixels read as bytes: each colour one whole byte of its own (BGRA, RGBA and the
+// like, as picture editors write them), the alpha none or another byte. Masks of other shapes would
+// need bits scaled to bytes, which no screenshot needs: they are refused, never read in wrong colours.
+bool ByteOrderOfMasks(const uint8_t* data, uint32_t headerBytes, ByteOrder* order, std::string* why) {
+    const int count = headerBytes >= kHeaderWithAlphaMaskBytes ? 4 : 3;
+    uint32_t masks[4] = {};  // red, green, blue, alpha
+    int bytes[4] = {};
+    unsigned taken = 0;
+    bool apart = true;
+    for (int i = 0; i < count; ++i) {
+        masks[i] = LittleEndian(&data[kMasksAt + 4 * i], 4);
+        bytes[i] = WholeByteOf(masks[i]);
+        if (i == 3 && masks[i] == 0) {
+            break;  // no alpha
+        }
+        apart = apart && bytes[i] >= 0 && (taken & 1u << bytes[i]) == 0;
+        taken |= bytes[i] >= 0 ? 1u << bytes[i] : 0;
+    }
+    if (!apart) {
+        char reason[128];
+        std::snprintf(reason, sizeof reason,
+                      "BMP colour masks %08X %08X %08X %08X (red, green, blue, alpha) are not whole "
+                      "bytes apart",
+                      masks[0], masks[1], masks[2], masks[3]);
+        return Refuse(why, reason);
+    }
+    *order = ByteOrder{bytes[0], bytes[1], bytes[2]};
+    return true;
+}
+
+const char* CompressionName(uint32_t compression) {
+    switch (compression) {
+        case 1:
+            return "RLE8";
+        case 2:
+            return "RLE4";
+        case kBitfields:
+            return "bit fields";
+        case 4:
+            return "JPEG";
+        case 5:
+            return "PNG";
+        case 6:
+            return "bit fields with alpha";
+        default:
+            return "unknown";
+    }
+}
+
+// Where the colours lie in each pixel: fixed for uncompressed pixels, set by the masks for bit fields.
+// Every other compression is refused by name.
+bool ReadByteOrder(const uint8_t* data, size_t size, uint32_t headerBytes, uint32_t bits, ByteOrder* order,
+                   std::string* why) {
+    const uint32_t compression = LittleEndian(&data[30], 4);
+    if (compression == kUncompressed) {
+        return true;
+    }
+    if (compression != kBitfields || bits != 32) {
+        return Refuse(why, "compressed BMP (" + std::string(CompressionName(compression)) +
+                               "): uncompressed ones and 32-bit ones with colour masks are read");
+    }
+    const size_t masksEnd = kMasksAt + 12;
+    const uint32_t offset = LittleEndian(&data[10], 4);
+    if (headerBytes == kInfoHeaderBytes && (size < masksEnd || offset < masksEnd)) {
+        return Refuse(why, "BMP colour masks cut short");
+    }
+    return ByteOrderOfMasks(data, headerBytes, order, why);
+}
+
 }  // namespace
 
-// An uncompressed BMP file of 24 or 32 bits per pixel, bottom-up or top-down. Every header field is
-// checked against the file before a byte of pixels is allocated.
+// A BMP file of 24 or 32 bits per pixel, uncompressed or with colour masks, bottom-up or top-down.
+// Every header field is checked against the file before a byte of pixels is allocated.
 bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* why) {
     if (size < kFileHeaderBytes + 4) {
         return Refuse(why, "BMP header cut short");
@@ -55,12 +147,12 @@ bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* 
     const int32_t width = static_cast<int32_t>(LittleEndian(&data[18], 4));
     const int32_t signedHeight = static_cast<int32_t>(LittleEndian(&data[22], 4));
     const uint32_t bits = LittleEndian(&data[28], 2);
-    const uint32_t compression = LittleEndian(&data[30], 4);
     if (bits != 24 && bits != 32) {
         return Refuse(why, "BMP of " + std::to_string(bits) + " bits per pixel (24 and 32 are read)");
     }
-    if (compression != 0 && !(compression == kBitfields && bits == 32)) {
-        return Refuse(why, "compressed BMP");
+    ByteOrder order;
+    if (!ReadByteOrder(data, size, headerBytes, bits, &order, why)) {
+        return false;
     }
     // A negative height means top-down rows; widened first, as the most negative one has no opposite.
     const bool topDown = signedHeight < 0;
@@ -86,9 +178,9 @@ bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* 
         for (int32_t x = 0; x < width; ++x) {
             const uint8_t* p = row + x * pixelBytes;
             uint8_t* out = &picture->rgb[(static_cast<size_t>(y) * width + x) * 3];
-            out[0] = p[2];
-            out[1] = p[1];
-            out[2] = p[0];
+            out[0] = p[order.red];
+            out[1] = p[order.green];
+            out[2] = p[order.blue];
         }
     }
     return true;

@@ -10,6 +10,5 @@
 
 bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* why);
 
-bool IsPng(const uint8_t* data, size_t size);
 bool DecodePng(const uint8_t* data, size_t size, Picture* picture, std::string* why);
 bool EncodePng(const Picture& picture, FILE* file);

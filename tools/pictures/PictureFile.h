@@ -1,6 +1,7 @@
-// Picture files as rows of RGB pixels: 24-bit BMP files (and 32-bit ones to read), PNG files of any kind
-// to read and 8-bit RGB ones to write. A file that is not one, or not whole, or too big is refused with
-// the reason, before any memory is spent on what its header claims.
+// Picture files as rows of RGB pixels: 24-bit BMP files (and 32-bit ones to read, with colour masks of
+// whole bytes or none), PNG files of any kind to read (their pixels alone: text, profiles and the like
+// are passed over) and 8-bit RGB ones to write. A file that is not one, or not whole, or too big is
+// refused with the reason, before any memory is spent on what its header claims.
 #pragma once
 
 #include <cstdint>

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-
 // Deflate packs at most 1032 bytes into one (runs of a byte in 258-byte matches): image data that would
 // need more is missing, whatever the header says, and is refused before its rows are allocated.
 constexpr uint64_t kMostDeflateRatio = 1032;
@@ -57,10 +55,6 @@ bool Guarded(png_structp png, Steps&& steps) {
 
 }  // namespace
 
-bool IsPng(const uint8_t* data, size_t size) {
-    return size >= sizeof kSignature && std::memcmp(data, kSignature, sizeof kSignature) == 0;
-}
-
 // Any kind of PNG is read as 8-bit RGB: palettes and grey expanded, 16-bit channels cut to 8, alpha
 // dropped (screenshots have none that matters), interlaced passes put together.
 bool DecodePng(const uint8_t* data, size_t size, Picture* picture, std::string* why) {
@@ -76,6 +70,10 @@ bool DecodePng(const uint8_t* data, size_t size, Picture* picture, std::string* 
     std::vector<png_bytep> rows;
     const bool read = Guarded(png, [&] {
         png_set_read_fn(png, &source, ReadFromMemory);
+        // Only the chunks the pixels are made of are read (IHDR, PLTE, tRNS, IDAT, IEND): the others
+        // (text, compressed or not, colour profiles, unknown ones) are passed over unread, as nothing
+        // here uses them and a file may carry gigabytes of compressed text in a few megabytes.
+        png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
         png_read_info(png, info);
         const png_uint_32 width = png_get_image_width(png, info);
         const png_uint_32 height = png_get_image_height(png, info);

@@ -1,11 +1,14 @@
 #include "tools/pictures/PictureFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <zlib.h>
 
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +18,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using Bytes = std::vector<uint8_t>;
 
 // A picture whose every pixel differs from its neighbours, with an odd width so BMP rows are padded.
@@ -62,15 +66,26 @@ Bytes Ihdr(uint32_t width, uint32_t height, uint8_t colourType = 2) {
     return Chunk("IHDR", data);
 }
 
-Bytes Idat(const Bytes& raw) {
+Bytes Deflated(const Bytes& raw) {
     uLongf size = compressBound(uLong(raw.size()));
     Bytes packed(size);
     compress2(packed.data(), &size, raw.data(), uLong(raw.size()), 9);
     packed.resize(size);
-    return Chunk("IDAT", packed);
+    return packed;
 }
 
-Bytes Png(std::initializer_list<Bytes> chunks) {
+Bytes Idat(const Bytes& raw) {
+    return Chunk("IDAT", Deflated(raw));
+}
+
+// A chunk's data: `head` (its NULs too), then `tail`.
+Bytes Fields(const std::string& head, const Bytes& tail = {}) {
+    Bytes out(head.begin(), head.end());
+    out.insert(out.end(), tail.begin(), tail.end());
+    return out;
+}
+
+Bytes Png(const std::vector<Bytes>& chunks) {
     Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     for (const Bytes& c : chunks) {
         out.insert(out.end(), c.begin(), c.end());
@@ -88,6 +103,42 @@ Bytes Rows(uint32_t width, uint32_t height, int channels, uint8_t value) {
         raw.insert(raw.end(), size_t{width} * channels, value);
     }
     return raw;
+}
+
+// A 32-bit BMP file of 2 x 1 pixels, stored as `pixels`, with colour masks: inside an information
+// header of `headerBytes`, or following the 40-byte one.
+Bytes MaskedBmp(uint32_t headerBytes, const std::vector<uint32_t>& masks, const Bytes& pixels) {
+    Bytes bmp = EncodeBmp(Gradient(2, 1));
+    bmp.resize(54);
+    bmp[28] = 32;
+    Poke32(bmp, 30, 3);  // bit fields
+    Poke32(bmp, 14, headerBytes);
+    for (uint32_t mask : masks) {
+        bmp.resize(bmp.size() + 4);
+        Poke32(bmp, bmp.size() - 4, mask);
+    }
+    bmp.resize(std::max<size_t>(bmp.size(), 14 + headerBytes));
+    Poke32(bmp, 10, uint32_t(bmp.size()));
+    bmp.insert(bmp.end(), pixels.begin(), pixels.end());
+    return bmp;
+}
+
+// The picture's rows as unfiltered 8-bit RGB image data.
+Bytes RawRows(const Picture& p) {
+    Bytes raw;
+    for (int32_t y = 0; y < p.height; ++y) {
+        raw.push_back(0);
+        const auto row = p.rgb.begin() + size_t(y) * p.width * 3;
+        raw.insert(raw.end(), row, row + p.width * 3);
+    }
+    return raw;
+}
+
+// Peak resident memory of this process so far.
+int64_t PeakMemoryBytes() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return int64_t{usage.ru_maxrss} * 1024;
 }
 
 // Each test has a folder of its own: the suites of several builds may run at once.
@@ -122,6 +173,37 @@ TEST_F(PictureFileTest, PicturesWrittenAsBmpAndPngReadBackPixelForPixel) {
     }
 }
 
+// The writer run in a child process allowed files of `limit` bytes at most: the exit status says
+// whether the writer reported success.
+int WriteWithFileSizeLimit(bool (*write)(const Picture&, const std::string&), const Picture& picture,
+                           const std::string& path, rlim_t limit) {
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        rlimit fileSize;
+        getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        _exit(write(picture, path) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(PictureFileTest, APictureThatCannotBeWrittenWholeLeavesNoFileBehind) {
+    struct Case {
+        const char* name;
+        bool (*write)(const Picture&, const std::string&);
+    };
+    const Case cases[] = {{"cut.bmp", WriteBmp}, {"cut.png", WritePng}};
+    for (const Case& c : cases) {
+        const std::string path = folder_ + c.name;
+        EXPECT_EQ(WriteWithFileSizeLimit(c.write, Gradient(37, 23), path, 64), 1) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+    }
+}
+
 // Screenshots come as 32-bit top-down BMP files and as PNG files with alpha: the alpha is dropped.
 TEST_F(PictureFileTest, ReadsTopDown32BitBmpAndRgbaPng) {
     Bytes bmp = EncodeBmp(Gradient(2, 2));
@@ -139,6 +221,107 @@ TEST_F(PictureFileTest, ReadsTopDown32BitBmpAndRgbaPng) {
     EXPECT_EQ(got.rgb, (Bytes{3, 2, 1, 6, 5, 4, 9, 8, 7, 12, 11, 10}));
     ASSERT_TRUE(ReadPicture(Write("rgba.png", png), &got, &why)) << why;
     EXPECT_EQ(got.rgb, (Bytes{10, 20, 30, 40, 50, 60}));
+}
+
+// 32-bit pixels with colour masks, as picture editors write them: each colour a whole byte, in any
+// order, read in its own colours.
+TEST_F(PictureFileTest, ReadsThePixelsColourMasksDescribe) {
+    const Bytes want = {0x10, 0x20, 0x30, 0xC0, 0x80, 0x40};
+    struct Case {
+        const char* name;
+        uint32_t headerBytes;
+        std::vector<uint32_t> masks;  // red, green, blue, alpha
+        Bytes pixels;
+    };
+    const Case cases[] = {
+        {"bgra",
+         124,
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+         {0x30, 0x20, 0x10, 0xFF, 0x40, 0x80, 0xC0, 0xFF}},
+        {"rgba",
+         124,
+         {0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000},
+         {0x10, 0x20, 0x30, 0xFF, 0xC0, 0x80, 0x40, 0xFF}},
+        {"argb",
+         108,
+         {0xFF000000, 0x00FF0000, 0x0000FF00, 0x000000FF},
+         {0xFF, 0x30, 0x20, 0x10, 0xFF, 0x40, 0x80, 0xC0}},
+        {"bgr-no-alpha",
+         108,
+         {0x00FF0000, 0x0000FF00, 0x000000FF, 0},
+         {0x30, 0x20, 0x10, 0x99, 0x40, 0x80, 0xC0, 0x99}},
+        {"xbgr", 56, {0xFF000000, 0x00FF0000, 0x0000FF00, 0}, {0, 0x30, 0x20, 0x10, 0, 0x40, 0x80, 0xC0}},
+        {"rgb-after-header",
+         40,
+         {0x000000FF, 0x0000FF00, 0x00FF0000},
+         {0x10, 0x20, 0x30, 0, 0xC0, 0x80, 0x40, 0}},
+    };
+    for (const Case& c : cases) {
+        Picture got;
+        std::string why;
+        const std::string path =
+            Write(c.name + std::string(".bmp"), MaskedBmp(c.headerBytes, c.masks, c.pixels));
+        ASSERT_TRUE(ReadPicture(path, &got, &why)) << c.name << ": " << why;
+        EXPECT_EQ(got.rgb, want) << c.name;
+    }
+}
+
+// What a PNG file carries beside its pixels changes none of them: colour spaces, gamma and profiles
+// are not applied (screenshots are compared as stored), text is passed over, however large.
+TEST_F(PictureFileTest, ChunksBesideThePixelsChangeNoPixel) {
+    const Picture want = Gradient(5, 4);
+    const Bytes pixels = Idat(RawRows(want));
+    const Bytes large(9 << 20, 'a');  // beyond what libpng would allocate for one chunk
+    const Bytes largeDeflated = Deflated(large);
+    Bytes chromaticities;
+    for (uint32_t v : {31270u, 32900u, 64000u, 33000u, 30000u, 60000u, 15000u, 6000u}) {
+        Put32BigEndian(chromaticities, v);
+    }
+    struct Case {
+        const char* name;
+        Bytes chunk;
+    };
+    const Case cases[] = {
+        {"gamma", Chunk("gAMA", {0, 0, 0x4E, 0x20})},
+        {"srgb", Chunk("sRGB", {0})},
+        {"chromaticities", Chunk("cHRM", chromaticities)},
+        {"profile", Chunk("iCCP", Fields("icc\0\0"s, Deflated(Bytes(1000, 7))))},
+        {"significant-bits", Chunk("sBIT", {3, 3, 3})},
+        {"background", Chunk("bKGD", {0, 255, 0, 0, 0, 255})},
+        {"physical-size", Chunk("pHYs", {0, 0, 14, 195, 0, 0, 14, 195, 1})},
+        {"time", Chunk("tIME", {0x07, 0xEA, 12, 13, 7, 0, 0})},
+        {"text", Chunk("tEXt", Fields("Comment\0hello"s))},
+        {"compressed-text", Chunk("zTXt", Fields("Comment\0\0"s, largeDeflated))},
+        {"international-text", Chunk("iTXt", Fields("Comment\0\1\0\0\0"s, largeDeflated))},
+        {"large-text", Chunk("tEXt", Fields("Comment\0"s, large))},
+        {"large-private", Chunk("prVt", large)},
+        {"damaged-text", Chunk("zTXt", Fields("Comment\0\0"s, Bytes(100, 0xFF)))},
+    };
+    for (const Case& c : cases) {
+        Picture got;
+        std::string why;
+        const std::string path = Write(c.name + std::string(".png"), Png({Ihdr(5, 4), c.chunk, pixels}));
+        ASSERT_TRUE(ReadPicture(path, &got, &why)) << c.name << ": " << why;
+        EXPECT_EQ(got.rgb, want.rgb) << c.name;
+    }
+}
+
+// Compressed text is never expanded: a few hundred kilobytes of it would expand to hundreds of
+// megabytes (and once did, kept in memory to the end of the read).
+TEST_F(PictureFileTest, CompressedTextCostsNoMemory) {
+    const Picture want = Gradient(37, 23);
+    const Bytes text = Chunk("zTXt", Fields("Comment\0\0"s, Deflated(Bytes(7500000, 'a'))));
+    std::vector<Bytes> chunks = {Ihdr(37, 23)};
+    chunks.insert(chunks.end(), 32, text);
+    chunks.push_back(Idat(RawRows(want)));
+    const std::string path = Write("much-text.png", Png(chunks));
+
+    const int64_t before = PeakMemoryBytes();
+    Picture got;
+    std::string why;
+    ASSERT_TRUE(ReadPicture(path, &got, &why)) << why;
+    EXPECT_EQ(got.rgb, want.rgb);
+    EXPECT_LT(PeakMemoryBytes() - before, int64_t{64} << 20);
 }
 
 // Each damaged or hostile file is refused with its reason, before what its header claims is allocated
@@ -181,7 +364,21 @@ TEST_F(PictureFileTest, RefusesDamagedFilesWithTheReason) {
         {"height-int-min.bmp", bmpWith([](Bytes& b) { Poke32(b, 22, uint32_t(INT_MIN)); }), "out of range"},
         {"width-int-min.bmp", bmpWith([](Bytes& b) { Poke32(b, 18, uint32_t(INT_MIN)); }), "out of range"},
         {"bits-8.bmp", bmpWith([](Bytes& b) { b[28] = 8; }), "8 bits per pixel"},
-        {"compressed.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 1); }), "compressed"},
+        {"bits-16.bmp", bmpWith([](Bytes& b) { b[28] = 16; }), "16 bits per pixel"},
+        {"compressed.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 1); }), "compressed BMP (RLE8)"},
+        {"jpeg.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 4); }), "compressed BMP (JPEG)"},
+        {"compression-99.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 99); }), "compressed BMP (unknown)"},
+        {"masks-on-24-bits.bmp", bmpWith([](Bytes& b) { Poke32(b, 30, 3); }), "compressed BMP (bit fields)"},
+        {"masks-of-10-bits.bmp",
+         MaskedBmp(124, {0x3FF00000, 0x000FFC00, 0x000003FF, 0xC0000000}, Bytes(8, 0)),
+         "BMP colour masks 3FF00000 000FFC00 000003FF C0000000 (red, green, blue, alpha) are not whole bytes "
+         "apart"},
+        {"masks-of-4-bits.bmp", MaskedBmp(40, {0x0F00, 0x00F0, 0x000F}, Bytes(8, 0)),
+         "not whole bytes apart"},
+        {"masks-alike.bmp", MaskedBmp(40, {0xFF0000, 0xFF0000, 0xFF}, Bytes(8, 0)), "not whole bytes apart"},
+        {"alpha-on-red.bmp", MaskedBmp(56, {0xFF0000, 0xFF00, 0xFF, 0xFF0000}, Bytes(8, 0)),
+         "not whole bytes apart"},
+        {"masks-missing.bmp", MaskedBmp(40, {}, Bytes(8, 0)), "BMP colour masks cut short"},
         {"short-pixels.bmp", bmpWith([](Bytes& b) { b.resize(b.size() - 1); }), "pixel data cut short"},
         {"offset-past-end.bmp", bmpWith([](Bytes& b) { Poke32(b, 10, 0xFFFFFFF0u); }), "offset out of range"},
         {"header-size.bmp", bmpWith([](Bytes& b) { Poke32(b, 14, 0xFFFFFFFFu); }), "header of unknown size"},
