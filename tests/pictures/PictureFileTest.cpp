@@ -191,17 +191,53 @@ int WriteWithFileSizeLimit(bool (*write)(const Picture&, const std::string&), co
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST_F(PictureFileTest, APictureThatCannotBeWrittenWholeLeavesNoFileBehind) {
+// A write cut short leaves the folder as it was: no half-written picture, no temporary file, and a
+// picture that was there before still whole.
+TEST_F(PictureFileTest, APictureThatCannotBeWrittenWholeLeavesTheFolderAsItWas) {
     struct Case {
         const char* name;
         bool (*write)(const Picture&, const std::string&);
+        bool before;  // a file of that name is there already
     };
-    const Case cases[] = {{"cut.bmp", WriteBmp}, {"cut.png", WritePng}};
+    const Case cases[] = {{"cut.bmp", WriteBmp, false},
+                          {"cut.png", WritePng, false},
+                          {"old.bmp", WriteBmp, true},
+                          {"old.png", WritePng, true}};
+    const Bytes old = {'o', 'l', 'd'};
     for (const Case& c : cases) {
         const std::string path = folder_ + c.name;
+        if (c.before) {
+            Write(c.name, old);
+        }
         EXPECT_EQ(WriteWithFileSizeLimit(c.write, Gradient(37, 23), path, 64), 1) << c.name;
-        EXPECT_FALSE(std::filesystem::exists(path)) << c.name;
+        EXPECT_EQ(std::filesystem::exists(path), c.before) << c.name;
+        if (c.before) {
+            std::ifstream in(path, std::ios::binary);
+            EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), old) << c.name;
+        }
     }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+        left.push_back(entry.path().filename().string());
+    }
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"old.bmp", "old.png"}));
+}
+
+// A finished picture replaces the file before it and keeps its permissions; a device named as the
+// target is written into, never replaced or removed.
+TEST_F(PictureFileTest, APictureReplacesAFileButWritesIntoADevice) {
+    const std::string path = Write("kept.png", {'o', 'l', 'd'});
+    std::filesystem::permissions(path, std::filesystem::perms(0640));
+    ASSERT_TRUE(WritePng(Gradient(5, 4), path));
+    Picture got;
+    std::string why;
+    ASSERT_TRUE(ReadPicture(path, &got, &why)) << why;
+    EXPECT_EQ(got.rgb, Gradient(5, 4).rgb);
+    EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+
+    EXPECT_TRUE(WriteBmp(Gradient(5, 4), "/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 // Screenshots come as 32-bit top-down BMP files and as PNG files with alpha: the alpha is dropped.
