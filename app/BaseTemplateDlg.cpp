@@ -13,6 +13,10 @@
 
 NOTIFYICONDATAA TrayIconData = {};
 
+void ResetTrayIconData() {
+    TrayIconData = NOTIFYICONDATAA{};
+}
+
 namespace {
 
 constexpr DWORD kTrayRecordSize = 488;

@@ -3,44 +3,50 @@
 #include "app/Config.h"
 #include "app/IniKeys.h"
 
-bool AlwaysHint = true;
-bool MinimizeToTray = false;
-bool AlwaysOnTop = true;
-int32_t PlayTime = 0;
-bool PlaySoundOnStart = false;
-std::string SoundFile = "Korvane.wav";
+bool AlwaysHint = kDefaultAlwaysHint;
+bool MinimizeToTray = kDefaultMinimizeToTray;
+bool AlwaysOnTop = kDefaultAlwaysOnTop;
+int32_t PlayTime = kStartPlayTime;
+bool PlaySoundOnStart = kDefaultPlaySoundOnStart;
+std::string SoundFile = kDefaultSoundFile;
 
 void ResetOptions() {
-    AlwaysHint = true;
-    MinimizeToTray = false;
-    AlwaysOnTop = true;
-    PlayTime = 0;
-    PlaySoundOnStart = false;
-    SoundFile = "Korvane.wav";
+    PlaySpeed = kDefaultPlaySpeed;
+    AlwaysHint = kDefaultAlwaysHint;
+    MinimizeToTray = kDefaultMinimizeToTray;
+    AlwaysOnTop = kDefaultAlwaysOnTop;
+    AlwaysPlayAgain = kDefaultAlwaysPlayAgain;
+    PlayTime = kStartPlayTime;
+    JoiningPlayer = kDefaultJoiningPlayer;
+    MissingPlayer = kDefaultMissingPlayer;
+    TimeExpired = kDefaultTimeExpired;
+    PlaySoundOnStart = kDefaultPlaySoundOnStart;
+    SoundFile = kDefaultSoundFile;
+    NoFives = kDefaultNoFives;
 }
 
 void LoadOptions() {
     CConfig config;
-    PlaySpeed = config.GetInt(ini::kSpeed, ini::kPlaySpeed, 5);
-    AlwaysHint = config.GetInt(ini::kGeneral, ini::kAlwaysHint, 1) != 0;
-    MinimizeToTray = config.GetInt(ini::kGeneral, ini::kMinimizeToTray, 0) != 0;
-    AlwaysOnTop = config.GetInt(ini::kGeneral, ini::kAlwaysOnTop, 1) != 0;
-    AlwaysPlayAgain = config.GetInt(ini::kAutoPlay, ini::kAlwaysPlayAgain, 1) != 0;
-    PlayTime = config.GetInt(ini::kAutoPlay, ini::kPlayTime, 6);
-    JoiningPlayer = config.GetInt(ini::kAutoPlay, ini::kJoiningPlayer, 1) != 0;
-    MissingPlayer = config.GetInt(ini::kAutoPlay, ini::kMissingPlayer, 1) != 0;
-    TimeExpired = config.GetInt(ini::kAutoPlay, ini::kTimeExpired, 0) != 0;
-    PlaySoundOnStart = config.GetInt(ini::kSound, ini::kPlaySoundOnStart, 0) != 0;
-    SoundFile = config.GetString(ini::kSound, ini::kSoundFile, "Korvane.wav");
-    NoFives = config.GetInt(ini::kGame, ini::kNoFives, 0) != 0;
+    PlaySpeed = config.GetInt(ini::kSpeed, ini::kPlaySpeed, kDefaultPlaySpeed);
+    AlwaysHint = config.GetInt(ini::kGeneral, ini::kAlwaysHint, kDefaultAlwaysHint) != 0;
+    MinimizeToTray = config.GetInt(ini::kGeneral, ini::kMinimizeToTray, kDefaultMinimizeToTray) != 0;
+    AlwaysOnTop = config.GetInt(ini::kGeneral, ini::kAlwaysOnTop, kDefaultAlwaysOnTop) != 0;
+    AlwaysPlayAgain = config.GetInt(ini::kAutoPlay, ini::kAlwaysPlayAgain, kDefaultAlwaysPlayAgain) != 0;
+    PlayTime = config.GetInt(ini::kAutoPlay, ini::kPlayTime, kNoPlayTimeLimit);
+    JoiningPlayer = config.GetInt(ini::kAutoPlay, ini::kJoiningPlayer, kDefaultJoiningPlayer) != 0;
+    MissingPlayer = config.GetInt(ini::kAutoPlay, ini::kMissingPlayer, kDefaultMissingPlayer) != 0;
+    TimeExpired = config.GetInt(ini::kAutoPlay, ini::kTimeExpired, kDefaultTimeExpired) != 0;
+    PlaySoundOnStart = config.GetInt(ini::kSound, ini::kPlaySoundOnStart, kDefaultPlaySoundOnStart) != 0;
+    SoundFile = config.GetString(ini::kSound, ini::kSoundFile, kDefaultSoundFile);
+    NoFives = config.GetInt(ini::kGame, ini::kNoFives, kDefaultNoFives) != 0;
     SettleOptions();
 }
 
 void SettleOptions() {
     if (PlaySpeed < 1 || PlaySpeed > 10) {
-        PlaySpeed = 5;
+        PlaySpeed = kDefaultPlaySpeed;
     }
-    if (PlayTime < 6 && !AlwaysPlayAgain) {
+    if (PlayTime < kNoPlayTimeLimit && !AlwaysPlayAgain) {
         AlwaysPlayAgain = true;
     }
 }

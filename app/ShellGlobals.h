@@ -8,3 +8,6 @@ constexpr UINT kTrayIconId = 1;
 constexpr UINT kTrayCallbackMessage = WM_USER + 25;
 
 extern NOTIFYICONDATAA TrayIconData;
+
+// The record empty, as before the main dialog fills it (for tests, one dialog after another).
+void ResetTrayIconData();

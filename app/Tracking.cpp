@@ -13,6 +13,13 @@ int32_t GamesWon = 0;
 int32_t TokensWon = 0;
 bool InGame = true;
 
+void ResetTrackingCounters() {
+    GamesPlayed = 0;
+    GamesWon = 0;
+    TokensWon = 0;
+    InGame = true;
+}
+
 namespace {
 
 using namespace screen_layout;

@@ -3,7 +3,7 @@
 // new-hand flag with exactly seven tiles dealt) clears what was known of the last one; and every tile the
 // scan shows in the hand or beside the board is marked seen.
 //
-// The counters live for the run only: never stored, never reset.
+// The counters live for the run only: never stored, and the program never resets them.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +15,9 @@ extern int32_t GamesPlayed;  // games counted at their end
 extern int32_t GamesWon;
 extern int32_t TokensWon;  // over all counted games
 extern bool InGame;        // a game is under way and its end has not been counted yet
+
+// The counters as the program starts: nothing counted, a game under way (for tests, one run after another).
+void ResetTrackingCounters();
 
 // The scan's character at `position`, '.' past its end: a short string (before the first scan) shows
 // nothing.

@@ -57,12 +57,11 @@ void BM_FindTemplateExact(benchmark::State& state) {
     int th = state.range(1) == 0 ? 23 : 15;
     HBITMAP image = MakeBitmap(box.w, box.h, 1);
     HBITMAP templ = MakeBitmap(tw, th, 99);
-    TemplateTolerance = state.range(1) == 0 ? 35 : 5;
+    ScopedTolerance tolerance(state.range(1) == 0 ? 35 : kDefaultTemplateTolerance);
     POINT out{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(FindTemplateExact(image, templ, &out));
     }
-    TemplateTolerance = 5;
     state.SetLabel(box.name);
     DeleteObject(image);
     DeleteObject(templ);
@@ -77,12 +76,11 @@ void BM_FindTemplateFuzzy(benchmark::State& state) {
     const Box& box = kBoxes[state.range(0)];
     HBITMAP image = MakeBitmap(box.w, box.h, 1);
     HBITMAP templ = MakeBitmap(23, 23, 99);
-    TemplateTolerance = 25;
+    ScopedTolerance tolerance(25);
     POINT out{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(FindTemplateFuzzy(image, templ, &out, 15));
     }
-    TemplateTolerance = 5;
     state.SetLabel(box.name);
     DeleteObject(image);
     DeleteObject(templ);
@@ -104,12 +102,11 @@ void BM_FindResizeMarkerOnPlainPage(benchmark::State& state) {
     }
     SelectObject(dc, previous);
     DeleteDC(dc);
-    TemplateTolerance = 25;
+    ScopedTolerance tolerance(25);
     POINT out{};
     for (auto _ : state) {
         benchmark::DoNotOptimize(FindTemplateFuzzy(image, templ, &out, 15));
     }
-    TemplateTolerance = 5;
     DeleteObject(image);
     DeleteObject(templ);
 }

@@ -1,11 +1,11 @@
 #include "common/Globals.h"
 
-int32_t PlaySpeed = 5;
-bool AlwaysPlayAgain = true;
-bool JoiningPlayer = true;
-bool MissingPlayer = true;
-bool TimeExpired = false;
-bool NoFives = false;
+int32_t PlaySpeed = kDefaultPlaySpeed;
+bool AlwaysPlayAgain = kDefaultAlwaysPlayAgain;
+bool JoiningPlayer = kDefaultJoiningPlayer;
+bool MissingPlayer = kDefaultMissingPlayer;
+bool TimeExpired = kDefaultTimeExpired;
+bool NoFives = kDefaultNoFives;
 bool OptionsChanged = false;
 
 bool AutoPlayOn = false;

@@ -4,7 +4,15 @@
 
 #include <cstdint>
 
-// Options (written by the options loader of the application).
+// Options (written by the options loader of the application). Each starts at its default, which is also
+// what the loader takes for a key the file lacks and what resetting the options brings back.
+constexpr int32_t kDefaultPlaySpeed = 5;
+constexpr bool kDefaultAlwaysPlayAgain = true;
+constexpr bool kDefaultJoiningPlayer = true;
+constexpr bool kDefaultMissingPlayer = true;
+constexpr bool kDefaultTimeExpired = false;
+constexpr bool kDefaultNoFives = false;
+
 extern int32_t PlaySpeed;       // 1..10; pause between automatic actions is PlaySpeed * 200 + 500 ms
 extern bool AlwaysPlayAgain;    // automatic play goes on into the next game
 extern bool JoiningPlayer;      // answer to a joining player: allow (true) or deny

@@ -34,21 +34,20 @@ uint32_t RoundBitCount(uint32_t bitCount) {
 
 }  // namespace
 
-CxImage::CxImage(uint32_t imageType) {
-    Startup(imageType);
+CxImage::CxImage(uint32_t /*imageType*/) {
+    Startup();
 }
 
 CxImage::~CxImage() {
     Destroy();
 }
 
-void CxImage::Startup(uint32_t imageType) {
+void CxImage::Startup() {
     dib_ = nullptr;
     pixels_ = nullptr;
     ghost_ = nullptr;
     memset(&head_, 0, sizeof(head_));
     effWidth_ = 0;
-    type_ = imageType;
     lastError_[0] = '\0';
     backgroundIndex_ = -1;
     backgroundColour_ = RGBQUAD{0, 0, 0, 0};
@@ -76,7 +75,7 @@ void CxImage::SetLastError(const char* text) {
     snprintf(lastError_, sizeof(lastError_), "%s", text);
 }
 
-void* CxImage::Create(uint32_t width, uint32_t height, uint32_t bitCount, uint32_t imageType) {
+void* CxImage::Create(uint32_t width, uint32_t height, uint32_t bitCount, uint32_t /*imageType*/) {
     if (!Destroy()) {
         return nullptr;
     }
@@ -107,7 +106,6 @@ void* CxImage::Create(uint32_t width, uint32_t height, uint32_t bitCount, uint32
     head_.biSizeImage = static_cast<DWORD>(imageBytes);
     head_.biClrUsed = coloursUsed;
     head_.biClrImportant = 0;
-    type_ = imageType;
     lastIndexValid_ = false;
 
     dib_ = static_cast<uint8_t*>(malloc(GetSize()));
@@ -238,7 +236,6 @@ void CxImage::Ghost(const CxImage* from) {
     head_ = from->head_;
     effWidth_ = from->effWidth_;
     pixels_ = from->pixels_;
-    type_ = from->type_;
     backgroundIndex_ = from->backgroundIndex_;
     backgroundColour_ = from->backgroundColour_;
     xDpi_ = from->xDpi_;

@@ -17,6 +17,8 @@ enum : uint32_t { CXIMAGE_FORMAT_UNKNOWN = 0, CXIMAGE_FORMAT_BMP = 1 };
 
 class CxImage {
 public:
+    // The constructor and Create take an image type and keep none: only Save and Encode, which write a
+    // file, look at one.
     explicit CxImage(uint32_t imageType = CXIMAGE_FORMAT_UNKNOWN);
     virtual ~CxImage();
 
@@ -36,7 +38,6 @@ public:
     uint32_t GetHeight() const { return head_.biHeight; }
     uint32_t GetEffWidth() const { return effWidth_; }
     uint16_t GetBpp() const { return head_.biBitCount; }
-    uint32_t GetType() const { return type_; }
     bool IsValid() const { return dib_ != nullptr; }
     bool IsIndexed() const { return head_.biClrUsed != 0; }
     const char* GetLastError() const { return lastError_; }
@@ -67,7 +68,7 @@ protected:
     bool IsGhost() const { return ghost_ != nullptr; }
 
 private:
-    void Startup(uint32_t imageType);
+    void Startup();
     uint8_t NearestIndex(RGBQUAD colour);
     uint8_t GetPixelIndex(int32_t x, int32_t y) const;
     void SetPixelIndex(int32_t x, int32_t y, uint8_t index);
@@ -78,7 +79,6 @@ protected:
     uint32_t effWidth_;
     uint8_t* pixels_;
     const CxImage* ghost_;
-    uint32_t type_;
     char lastError_[256];
     int32_t backgroundIndex_;
     RGBQUAD backgroundColour_;

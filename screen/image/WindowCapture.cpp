@@ -1,7 +1,7 @@
 #include "screen/image/WindowCapture.h"
 
 HBITMAP WindowCapture = nullptr;
-int32_t TemplateTolerance = 5;
+int32_t TemplateTolerance = kDefaultTemplateTolerance;
 HPEN GreenPen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
 HPEN RedPen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
 

@@ -11,8 +11,10 @@
 
 // The last capture of a whole window, one pixel wider and taller than the window.
 extern HBITMAP WindowCapture;
-// Per-channel tolerance of the template searches and FindExtremePixelOfColour: 5 between searches. A
-// caller that wants another for a search holds a ScopedTolerance, which puts the old value back.
+// Per-channel tolerance of the template searches and FindExtremePixelOfColour: the default between
+// searches. A caller that wants another for a search holds a ScopedTolerance, which puts the old value
+// back.
+constexpr int32_t kDefaultTemplateTolerance = 5;
 extern int32_t TemplateTolerance;
 
 // Sets TemplateTolerance for the length of a scope, changed at will inside it, and puts back the value it

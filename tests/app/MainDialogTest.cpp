@@ -28,7 +28,7 @@ protected:
         IniFileTest::SetUp();
         AutoPlayOn = false;
         MainDialogWindow = nullptr;
-        TrayIconData = NOTIFYICONDATAA{};
+        ResetTrayIconData();
         dialog_ = std::make_unique<CBaseTemplateDlg>();
     }
     // The dialog goes as the program ends: with its skin, faces and font, and the two small icons that

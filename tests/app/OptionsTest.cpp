@@ -9,26 +9,45 @@
 
 namespace {
 
-class LoadOptionsTest : public IniFileTest {};
+class LoadOptionsTest : public IniFileTest {
+protected:
+    // Values unlike the defaults, so each one is seen to be set.
+    static void SetEveryOptionOtherwise(int32_t playTime) {
+        PlaySpeed = 9, AlwaysHint = false, MinimizeToTray = true, AlwaysOnTop = false,
+        AlwaysPlayAgain = false;
+        PlayTime = playTime, JoiningPlayer = false, MissingPlayer = false, TimeExpired = true;
+        PlaySoundOnStart = true, SoundFile = "other.wav", NoFives = true;
+    }
+    // Every option at its default, PlayTime aside.
+    static void ExpectEveryDefault() {
+        EXPECT_EQ(PlaySpeed, 5);
+        EXPECT_TRUE(AlwaysHint);
+        EXPECT_FALSE(MinimizeToTray);
+        EXPECT_TRUE(AlwaysOnTop);
+        EXPECT_TRUE(AlwaysPlayAgain);
+        EXPECT_TRUE(JoiningPlayer);
+        EXPECT_TRUE(MissingPlayer);
+        EXPECT_FALSE(TimeExpired);
+        EXPECT_FALSE(PlaySoundOnStart);
+        EXPECT_EQ(SoundFile, "Korvane.wav");
+        EXPECT_FALSE(NoFives);
+    }
+};
 
 TEST_F(LoadOptionsTest, NoFileGivesEveryDefault) {
-    // Start from values unlike the defaults, so each one is seen to be set.
-    PlaySpeed = 9, AlwaysHint = false, MinimizeToTray = true, AlwaysOnTop = false, AlwaysPlayAgain = false;
-    PlayTime = 0, JoiningPlayer = false, MissingPlayer = false, TimeExpired = true, PlaySoundOnStart = true;
-    SoundFile = "other.wav", NoFives = true;
+    SetEveryOptionOtherwise(0);
     LoadOptions();
-    EXPECT_EQ(PlaySpeed, 5);
-    EXPECT_TRUE(AlwaysHint);
-    EXPECT_FALSE(MinimizeToTray);
-    EXPECT_TRUE(AlwaysOnTop);
-    EXPECT_TRUE(AlwaysPlayAgain);
-    EXPECT_EQ(PlayTime, 6);
-    EXPECT_TRUE(JoiningPlayer);
-    EXPECT_TRUE(MissingPlayer);
-    EXPECT_FALSE(TimeExpired);
-    EXPECT_FALSE(PlaySoundOnStart);
-    EXPECT_EQ(SoundFile, "Korvane.wav");
-    EXPECT_FALSE(NoFives);
+    ExpectEveryDefault();
+    EXPECT_EQ(PlayTime, 6) << "no limit";
+}
+
+// The options as the program starts with them, before the file is read: the defaults, and one hour for
+// PlayTime.
+TEST_F(LoadOptionsTest, ResetBringsBackEveryStartValue) {
+    SetEveryOptionOtherwise(6);
+    ResetOptions();
+    ExpectEveryDefault();
+    EXPECT_EQ(PlayTime, 0) << "one hour";
 }
 
 TEST_F(LoadOptionsTest, EveryKeyIsReadUnderItsExactName) {

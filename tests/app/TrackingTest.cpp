@@ -12,11 +12,8 @@
 #include "tests/support/ProcessReset.h"
 #include "tests/support/SimDesktopTest.h"
 
-ZEMBO_PROCESS_RESET(ResetTrackingCounters) {
-    GamesPlayed = 0;
-    GamesWon = 0;
-    TokensWon = 0;
-    InGame = true;
+ZEMBO_PROCESS_RESET(ResetTrackingTestCounters) {
+    ResetTrackingCounters();
 }
 
 namespace {

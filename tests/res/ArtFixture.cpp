@@ -54,9 +54,8 @@ bool TemplateFound(const Picture& picture, int32_t id, int32_t tolerance) {
     HBITMAP image = ToBitmap(picture);
     HBITMAP templ = LoadTemplateBitmap(id);
     POINT at{};
-    TemplateTolerance = tolerance;
+    ScopedTolerance scoped(tolerance);
     bool found = FindTemplateExact(image, templ, &at);
-    TemplateTolerance = 5;
     DeleteObject(templ);
     DeleteObject(image);
     return found;

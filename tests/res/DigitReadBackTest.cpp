@@ -69,7 +69,7 @@ int ReadNumber(const DigitFont& font, const std::vector<int>& digits) {
 
 class DigitReadBack : public ::testing::TestWithParam<const DigitFont*> {
 protected:
-    void SetUp() override { TemplateTolerance = 5; }
+    void SetUp() override { TemplateTolerance = kDefaultTemplateTolerance; }
 };
 
 TEST_P(DigitReadBack, EachDigitAloneReadsAsItself) {

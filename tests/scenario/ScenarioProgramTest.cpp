@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -19,9 +20,11 @@ struct Outcome {
     std::string output;  // standard output and error
 };
 
-Outcome RunScenario(const std::string& script, const fs::path& workingDirectory) {
+// `feed`, when given, is a pipeline ending in '|' that gives the program its standard input.
+Outcome RunScenario(const std::string& script, const fs::path& workingDirectory,
+                    const std::string& feed = "") {
     const std::string command =
-        "cd '" + workingDirectory.string() + "' && '" ZEMBO_SCENARIO "' '" + script + "' 2>&1";
+        "cd '" + workingDirectory.string() + "' && " + feed + "'" ZEMBO_SCENARIO "' '" + script + "' 2>&1";
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -115,6 +118,55 @@ TEST_F(ScenarioProgramTest, AFileWithNoStepsToRunIsAMistake) {
     const Outcome missing = RunScenario((folder_ / "missing.scn").string(), folder_);
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.output, "scenario: cannot read " + (folder_ / "missing.scn").string() + "\n");
+}
+
+// A NUL byte cut the line short where it stood: "wait 1<NUL>999" waited a millisecond.
+TEST_F(ScenarioProgramTest, ANulByteStopsTheScriptAtItsLine) {
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        "wait 1\000999\n"s,
+        "table 1\nstart\nwait 1\0\n"s,
+        "\0wait 1\n"s,
+        "# a comment \0 ends here\nshow\n"s,
+        "show\n\nexpect status Monitoring\0 game\n"s,
+    };
+    for (const std::string& text : cases) {
+        const int line = 1 + int(std::count(text.begin(), text.begin() + long(text.find('\0')), '\n'));
+        SCOPED_TRACE(line);
+        const std::string script = Write("nul.scn", text);
+        const Outcome outcome = RunScenario(script, folder_);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.output,
+                  "scenario: " + script + ": line " + std::to_string(line) + ": a NUL byte in the line\n");
+    }
+}
+
+// A file far larger than any script is refused before it is read: a regular file by its size (these are
+// sparse, so they cost no disk), anything else once it has given more than that.
+TEST_F(ScenarioProgramTest, AFileLargerThanAnyScriptIsRefused) {
+    constexpr off_t kLimit = 1024 * 1024;
+    const std::string tooLarge = "larger than any script (the limit is 1048576 bytes)";
+    const struct {
+        off_t size;
+        std::string message;
+    } cases[] = {
+        {kLimit + 1, tooLarge},
+        {off_t(1) << 40, tooLarge},
+        // At the limit the file is read, and its first line is all NUL bytes.
+        {kLimit, "line 1: a NUL byte in the line"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        const std::string script = Write("large.scn", "");
+        ASSERT_EQ(truncate(script.c_str(), c.size), 0);
+        const Outcome outcome = RunScenario(script, folder_);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.output, "scenario: " + script + ": " + c.message + "\n");
+    }
+    // Two megabytes of comments through a pipe: it has no size to look at before reading.
+    const Outcome piped = RunScenario("/dev/stdin", folder_, "yes '# a comment' | head -c 2000000 | ");
+    EXPECT_EQ(piped.status, 1);
+    EXPECT_EQ(piped.output, "scenario: /dev/stdin: " + tooLarge + "\n");
 }
 
 // Run from a source tree, the program's files must not land there: they go beside the executable,

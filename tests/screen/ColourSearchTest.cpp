@@ -101,9 +101,10 @@ TEST_F(ColourSearch, ExtremePixelUsesTemplateTolerance) {
     HBITMAP image = ImageWithInkAt({{3, 3}}, RGB(255 - 20, 150 + 20, 20));
     POINT out{};
     EXPECT_FALSE(FindExtremePixelOfColour(image, kInk, &out, 0, 0, 10, 8, 0, 0, false));
-    TemplateTolerance = 25;
-    EXPECT_TRUE(FindExtremePixelOfColour(image, kInk, &out, 0, 0, 10, 8, 0, 0, false));
-    TemplateTolerance = 5;
+    {
+        ScopedTolerance tolerance(25);
+        EXPECT_TRUE(FindExtremePixelOfColour(image, kInk, &out, 0, 0, 10, 8, 0, 0, false));
+    }
     DeleteObject(image);
 }
 
@@ -112,9 +113,10 @@ TEST_F(ColourSearch, CountUsesItsOwnTolerance) {
     EXPECT_EQ(CountColourPixels(image, RGB(100, 100, 100), 0), 8);
     EXPECT_EQ(CountColourPixels(image, RGB(100, 100, 100), 3), 4 * 8);
     EXPECT_EQ(CountColourPixels(image, RGB(105, 100, 95), 5), 10 * 8);
-    TemplateTolerance = 35;
-    EXPECT_EQ(CountColourPixels(image, RGB(100, 100, 100), 0), 8);
-    TemplateTolerance = 5;
+    {
+        ScopedTolerance tolerance(35);
+        EXPECT_EQ(CountColourPixels(image, RGB(100, 100, 100), 0), 8);
+    }
     DeleteObject(image);
 }
 

@@ -15,7 +15,7 @@ TEST_F(LocatePlayAreaTest, FreshReaderFindsTheAnchorWithinSixPassesAndThenWatche
     EXPECT_EQ(screen->anchorX, page->Anchor().x);
     EXPECT_EQ(screen->anchorY, page->Anchor().y);
     EXPECT_TRUE(screen->IsPlayAreaFound());
-    EXPECT_EQ(TemplateTolerance, 5);
+    EXPECT_EQ(TemplateTolerance, kDefaultTemplateTolerance);
     EXPECT_EQ(screen->clickPoints[44].x, page->Anchor().x - 159);
     EXPECT_EQ(screen->clickPoints[20].y, page->Anchor().y + 40);
 
@@ -78,7 +78,7 @@ TEST_F(LocatePlayAreaTest, AnchorWithoutItsFrameFallsBackToTheSmallAnchor) {
     ASSERT_TRUE(Locate(6));
     EXPECT_EQ(screen->anchorX, page->Anchor().x);
     EXPECT_EQ(screen->anchorY, page->Anchor().y);
-    EXPECT_EQ(TemplateTolerance, 5);
+    EXPECT_EQ(TemplateTolerance, kDefaultTemplateTolerance);
 }
 
 TEST_F(LocatePlayAreaTest, LeftThirdIsStrictlyLeftOfAThirdOfTheWidth) {

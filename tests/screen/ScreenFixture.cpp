@@ -11,7 +11,7 @@
 // forgets every graphics object, the start-up pens with them, so they are made again.
 ZEMBO_PROCESS_RESET(ResetScreenToolkitTables) {
     WindowCapture = nullptr;
-    TemplateTolerance = 5;
+    TemplateTolerance = kDefaultTemplateTolerance;
     GreenPen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
     RedPen = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
     CachedGameWindow = nullptr;

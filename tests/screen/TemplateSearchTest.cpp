@@ -140,9 +140,10 @@ TEST_F(TemplateSearch, RaisedToleranceIsReadAtEachSearch) {
     });
     POINT out{};
     EXPECT_FALSE(FindTemplateExact(image, motif_, &out));
-    TemplateTolerance = 35;
-    EXPECT_TRUE(FindTemplateExact(image, motif_, &out));
-    TemplateTolerance = 5;
+    {
+        ScopedTolerance tolerance(35);
+        EXPECT_TRUE(FindTemplateExact(image, motif_, &out));
+    }
     DeleteObject(image);
 }
 

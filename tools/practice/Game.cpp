@@ -70,7 +70,6 @@ bool LeadsBefore(Tile a, Tile b) {
 void Game::StartGame() {
     scores_[kPlayer] = scores_[kOpponent] = 0;
     gameOver_ = false;
-    handNumber_ = 0;
     handEnd_ = HandEnd::None;
     rule_ = LeadRule::Forced;
 }
@@ -97,7 +96,6 @@ void Game::SetHand(const PlayerHand& player, const std::vector<Tile>& opponent,
     handEnd_ = HandEnd::None;
     handPoints_ = 0;
     passesInRow_ = 0;
-    ++handNumber_;
     toMove_ = toMove;
     if (rule == LeadRule::Forced) {
         const int slot = ForcedLeadSlot(player_);

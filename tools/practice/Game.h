@@ -61,7 +61,6 @@ public:
     const std::vector<Tile>& Boneyard() const { return boneyard_; }
     Side ToMove() const { return toMove_; }
     LeadRule Rule() const { return rule_; }
-    int HandNumber() const { return handNumber_; }
     int Score(Side side) const { return scores_[side]; }
     void SetScore(Side side, int score) { scores_[side] = score; }
     int TargetScore() const { return target_; }
@@ -105,7 +104,6 @@ private:
     HandEnd handEnd_ = HandEnd::None;
     int handPoints_ = 0;
     int passesInRow_ = 0;
-    int handNumber_ = 0;
     int scores_[2] = {0, 0};
     int target_;
     bool gameOver_ = false;

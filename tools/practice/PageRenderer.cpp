@@ -60,15 +60,6 @@ public:
         c_.Draw(pic, ax_ + p.dx - pic.Width() / 2, ay_ + p.dy - pic.Height() / 2);
     }
     void At(int id, int l, int t) { c_.Draw(Picture(id), ax_ + l, ay_ + t); }
-    // Each pixel of the picture as `ink` where the picture is not black.
-    void Recoloured(int id, int l, int t, Colour ink) {
-        const Canvas& pic = Picture(id);
-        for (int y = 0; y < pic.Height(); ++y) {
-            for (int x = 0; x < pic.Width(); ++x) {
-                c_.Set(ax_ + l + x, ay_ + t + y, pic.At(x, y) == C::Black ? C::Black : ink);
-            }
-        }
-    }
 
 private:
     Canvas& c_;

@@ -63,16 +63,6 @@ struct View {
     int blockedLabelRow = 0;  // 0 the lower place, 1 the upper
 
     PopupForm Popup(PopupKind k) const { return popups[static_cast<int>(k)]; }
-    bool AnyPopup() const;
 };
-
-inline bool View::AnyPopup() const {
-    for (PopupForm f : popups) {
-        if (f != PopupForm::None) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace practice

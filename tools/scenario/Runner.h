@@ -42,7 +42,6 @@ private:
     static void CALLBACK CloseLimitProc(HWND, UINT, UINT_PTR id, DWORD);
     // Runs pieces and steps until one asks for a wait (or the script ends).
     void Advance();
-    void WaitThen(uint32_t ms);
     void Failed();
     void EndOfScript();
 

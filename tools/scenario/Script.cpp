@@ -164,7 +164,7 @@ bool ReadInteger(const std::string& text, long long min, long long max, long lon
     char* end = nullptr;
     errno = 0;
     const long long number = std::strtoll(text.c_str(), &end, 10);
-    if (*end != '\0' || errno == ERANGE || number < min || number > max) {
+    if (end != text.c_str() + text.size() || errno == ERANGE || number < min || number > max) {
         return false;
     }
     *value = number;
@@ -176,9 +176,14 @@ bool ParseScript(std::istream& in, std::vector<Step>* steps, std::string* error)
     int line = 0;
     while (std::getline(in, text)) {
         ++line;
-        std::istringstream words(text);
         Step step;
         step.line = line;
+        // No text file holds one: the line would read as the part before it.
+        if (text.find('\0') != std::string::npos) {
+            *error = AtLine(step) + "a NUL byte in the line";
+            return false;
+        }
+        std::istringstream words(text);
         if (!(words >> step.verb) || step.verb[0] == '#') {
             continue;
         }

@@ -20,8 +20,8 @@ struct Step {
 // number outside the range however many digits it has.
 bool ReadInteger(const std::string& text, long long min, long long max, long long* value);
 
-// False with a message naming the line when a line has an unknown verb, the wrong arguments or a number
-// out of its range.
+// False with a message naming the line when a line has an unknown verb, the wrong arguments, a number
+// out of its range or a NUL byte.
 bool ParseScript(std::istream& in, std::vector<Step>* steps, std::string* error);
 
 }  // namespace scenario
