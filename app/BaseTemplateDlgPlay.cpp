@@ -232,7 +232,7 @@ void CBaseTemplateDlg::ToggleAutoPlay() {
         Disarm(kElapsedTimeTimer);
     }
     // With a time limit, the run goes from game to game until the limit clears this again.
-    if (PlayTime < 6 && !AlwaysPlayAgain) {
+    if (PlayTime < kNoPlayTimeLimit && !AlwaysPlayAgain) {
         AlwaysPlayAgain = true;
     }
     if (AutoPlayOn && !screen.IsGameForeground()) {

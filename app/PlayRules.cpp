@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/Options.h"
 #include "common/ScreenLayout.h"
 #include "screen/WindowGeometry.h"
 
@@ -58,7 +59,7 @@ UINT AutoPlayPeriod(int32_t playSpeed) {
 
 PlayTimeAction PlayTimeLimit(int32_t playTime, UINT* ms) {
     static const UINT kHours[] = {1, 2, 4, 8, 16, 24};
-    if (playTime == 6) {
+    if (playTime == kNoPlayTimeLimit) {
         return PlayTimeAction::Kill;
     }
     if (playTime < 0 || playTime > 5) {

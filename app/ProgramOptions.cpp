@@ -19,8 +19,6 @@ namespace {
 // The combo's items, in the order of PlayTime's values; the last one is no limit.
 constexpr const char* kPlayTimes[] = {"1 hour",  "2 hour",  "4 hour",    "8 hour",
                                       "16 hour", "24 hour", "Never Stop"};
-constexpr int kNeverStop = 6;
-constexpr int kDefaultSpeed = 5;
 
 }  // namespace
 
@@ -76,7 +74,7 @@ void CProgramOptions::LoadFromGlobals() {
     playSoundOnStart_ = PlaySoundOnStart;
     soundFile_ = SoundFile;
     if (PlaySpeed < 1 || PlaySpeed > 10) {
-        PlaySpeed = kDefaultSpeed;
+        PlaySpeed = kDefaultPlaySpeed;
     }
     speedSlider_.SetPos(PlaySpeed);
     ShowSpeedCaption();
@@ -163,20 +161,20 @@ void CProgramOptions::StoreToGlobals() {
 
 // Only the controls change; nothing is written until OK.
 void CProgramOptions::OnDefault() {
-    alwaysHint_ = TRUE;
-    alwaysOnTop_ = TRUE;
-    alwaysPlayAgain_ = TRUE;
-    minimizeToTray_ = FALSE;
-    playTimeCombo_.SetCurSel(kNeverStop);
-    playSoundOnStart_ = FALSE;
-    soundFile_ = "Korvane.wav";
-    speedSlider_.SetPos(kDefaultSpeed);
-    noFives_ = FALSE;
+    alwaysHint_ = kDefaultAlwaysHint;
+    alwaysOnTop_ = kDefaultAlwaysOnTop;
+    alwaysPlayAgain_ = kDefaultAlwaysPlayAgain;
+    minimizeToTray_ = kDefaultMinimizeToTray;
+    playTimeCombo_.SetCurSel(kNoPlayTimeLimit);
+    playSoundOnStart_ = kDefaultPlaySoundOnStart;
+    soundFile_ = kDefaultSoundFile;
+    speedSlider_.SetPos(kDefaultPlaySpeed);
+    noFives_ = kDefaultNoFives;
     ShowSpeedCaption();
     UpdateData(FALSE);
     OnPlaySoundCheck();
     OnAlwaysPlayAgain();
-    SetRadios(TRUE, TRUE, FALSE);
+    SetRadios(kDefaultMissingPlayer, kDefaultJoiningPlayer, kDefaultTimeExpired);
 }
 
 void CProgramOptions::OnHScroll(UINT code, UINT position, CScrollBar* bar) {
@@ -199,7 +197,7 @@ void CProgramOptions::OnAlwaysPlayAgain() {
     UpdateData(TRUE);
     playTimeCombo_.EnableWindow(alwaysPlayAgain_ ? TRUE : FALSE);
     if (before && !alwaysPlayAgain_) {
-        playTimeCombo_.SetCurSel(kNeverStop);
+        playTimeCombo_.SetCurSel(kNoPlayTimeLimit);
     }
 }
 
