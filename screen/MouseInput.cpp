@@ -137,10 +137,14 @@ void EndMouseAction(bool restoreCursor, int32_t restoreDelayMs, POINT saved) {
     }
 }
 
-// One press and release where the pointer is, looked at again just before the press: a window may have
-// come over the point since the action began. False, with nothing pressed, when the press may not go.
+// Looked at again just before a press: a window may have come over the point since the action began.
+bool MayPress(HWND window, POINT screenPoint) {
+    return !Ending() && LandsInWindow(window, screenPoint);
+}
+
+// One press and release where the pointer is; false, with nothing pressed, when the press may not go.
 bool PressAndRelease(HWND window, POINT at, ButtonFlags flags) {
-    if (Ending() || !LandsInWindow(window, at)) {
+    if (!MayPress(window, at)) {
         return false;
     }
     SendMouseEvent(0, 0, flags.down);
@@ -229,7 +233,7 @@ bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCu
     WindowPointToScreen(window, &to);
     MoveTo(from);
     Sleep(static_cast<DWORD>(preDelayMs));
-    if (Ending() || !LandsInWindow(window, from)) {
+    if (!MayPress(window, from)) {
         EndMouseAction(restoreCursor, restoreDelayMs, saved);
         return false;
     }
