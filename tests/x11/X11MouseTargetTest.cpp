@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -72,11 +74,12 @@ TEST_F(X11MouseTargetTest, NothingPressedOnAPopupOverTheGame) {
 // the button let go, and the process exits by itself (the drag would otherwise hold for ten minutes).
 TEST_F(X11MouseTargetTest, AStopSignalDuringADragLetsTheButtonGo) {
     Client().MakeWindow("Table", "drag target", 200, 200, 400, 300, kGreen);
+    const std::string display = Display().Name();
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            execl(ZEMBO_DRAG_HELPER, ZEMBO_DRAG_HELPER, Display().Name().c_str(), "drag target", nullptr);
+            execl(ZEMBO_DRAG_HELPER, ZEMBO_DRAG_HELPER, display.c_str(), "drag target", nullptr);
             _exit(127);
         }
         bool pressed = Within20s([&] { return PrimaryDown(); });
