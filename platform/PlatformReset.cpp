@@ -1,6 +1,7 @@
 #include "platform/PlatformReset.h"
 
 #include "platform/backend/Backend.h"
+#include "platform/kernel/StopSignals.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/user/Focus.h"
 #include "platform/user/Menus.h"
@@ -14,5 +15,6 @@ void ResetPlatform() {
     menus::Reset();
     windows::Reset();
     queue::Reset();
+    ResetStopSignal();
     InstallBackend(std::make_unique<sim::SimDesktop>());
 }

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-// Dispatches every message waiting in the queue, then returns.
-void PumpMessages();
-// Pumps for `ms` milliseconds of the tick count; 0 returns at once.
+// Dispatches every message waiting in the queue, then returns. A WM_QUIT stops it and stays in the queue
+// for the loop that owns it (false then).
+bool PumpMessages();
+// Pumps for `ms` milliseconds of the tick count; 0 returns at once, and so does a WM_QUIT.
 void WaitPumping(uint32_t ms);

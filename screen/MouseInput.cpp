@@ -1,6 +1,7 @@
 #include "screen/MouseInput.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 
@@ -16,7 +17,25 @@ int32_t UserButton(int32_t button) {
     return button == 0 ? 1 : 0;
 }
 
+// The buttons this program has pressed and not yet released, as their DOWN flags.
+DWORD heldButtons = 0;
+
+const DWORD kDownFlags[3] = {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_MIDDLEDOWN};
+const DWORD kUpFlags[3] = {MOUSEEVENTF_LEFTUP, MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_MIDDLEUP};
+
+void NoteButtons(DWORD flags) {
+    for (int i = 0; i < 3; ++i) {
+        if (flags & kDownFlags[i]) {
+            heldButtons |= kDownFlags[i];
+        }
+        if (flags & kUpFlags[i]) {
+            heldButtons &= ~kDownFlags[i];
+        }
+    }
+}
+
 void SendMouseEvent(LONG dx, LONG dy, DWORD flags) {
+    NoteButtons(flags);
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dx = dx;
@@ -28,9 +47,22 @@ void SendMouseEvent(LONG dx, LONG dy, DWORD flags) {
     SendInput(1, &input, sizeof(INPUT));
 }
 
+// The program is on its way out (WM_QUIT waits in the queue, as after a stop signal): no new press, and
+// a drag under way is given up.
+bool Ending() {
+    MSG msg;
+    return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+}
+
+// A wait between two events; false when the program is to end instead of going on.
+bool Pause(int32_t ms) {
+    Sleep(static_cast<DWORD>(ms));
+    return !Ending();
+}
+
 // How long a button stays down: 8 to 15 ms, plus what the caller adds.
-void HoldButton(int32_t extraMs) {
-    Sleep(static_cast<DWORD>(8 + rand() % 8 + extraMs));
+bool HoldButton(int32_t extraMs) {
+    return Pause(8 + rand() % 8 + extraMs);
 }
 
 struct ButtonFlags {
@@ -70,12 +102,27 @@ POINT DragStep(POINT from, POINT to, int32_t k, int32_t n) {
     return p;
 }
 
-// The start shared by clicks and drags: the user's button, the target tested before any input is sent,
-// and the pointer remembered when it is to go back afterwards.
-bool BeginMouseAction(HWND window, int32_t* button, bool restoreCursor, POINT* saved) {
+// A press or a release at the screen point reaches the window's own top-level window, and not another
+// program's window (or a pop-up, or a notification) that lies over it there.
+bool LandsInWindow(HWND window, POINT screenPoint) {
+    HWND target = GetAncestor(window, GA_ROOT);
+    return target != nullptr && GetAncestor(WindowFromPoint(screenPoint), GA_ROOT) == target;
+}
+
+// The start shared by clicks and drags: the user's button, the target tested before any input is sent
+// (a window, the program not ending, each point showing the window), and the pointer remembered when it
+// is to go back afterwards.
+bool BeginMouseAction(HWND window, std::initializer_list<POINT> windowPoints, int32_t* button,
+                      bool restoreCursor, POINT* saved) {
     *button = UserButton(*button);
-    if (!IsWindow(window)) {
+    if (!IsWindow(window) || Ending()) {
         return false;
+    }
+    for (POINT p : windowPoints) {
+        WindowPointToScreen(window, &p);
+        if (!LandsInWindow(window, p)) {
+            return false;
+        }
     }
     if (restoreCursor) {
         GetCursorPos(saved);
@@ -85,9 +132,46 @@ bool BeginMouseAction(HWND window, int32_t* button, bool restoreCursor, POINT* s
 
 void EndMouseAction(bool restoreCursor, int32_t restoreDelayMs, POINT saved) {
     if (restoreCursor) {
-        Sleep(static_cast<DWORD>(restoreDelayMs));
+        Sleep(static_cast<DWORD>(Ending() ? 0 : restoreDelayMs));
         MoveTo(saved);
     }
+}
+
+// Looked at again just before a press: a window may have come over the point since the action began.
+bool MayPress(HWND window, POINT screenPoint) {
+    return !Ending() && LandsInWindow(window, screenPoint);
+}
+
+// One press and release where the pointer is; false, with nothing pressed, when the press may not go.
+bool PressAndRelease(HWND window, POINT at, ButtonFlags flags) {
+    if (!MayPress(window, at)) {
+        return false;
+    }
+    SendMouseEvent(0, 0, flags.down);
+    HoldButton(0);
+    SendMouseEvent(0, 0, flags.up);
+    return true;
+}
+
+// The moves of a drag from its press to its drop point; false when it is given up on the way (the program
+// ending, or the drop point no longer showing the window).
+bool DragMoves(HWND window, POINT from, POINT to, bool threeSteps, int32_t afterPressMs) {
+    if (!Pause(afterPressMs)) {
+        return false;
+    }
+    int32_t steps = threeSteps ? 3 : 2;
+    for (int32_t k = 1; k < steps; ++k) {
+        MoveTo(DragStep(from, to, k, steps));
+        if (!Pause(50)) {
+            return false;
+        }
+    }
+    MoveTo(POINT{to.x + 1, to.y - 1});
+    if (!Pause(50)) {
+        return false;
+    }
+    MoveTo(to);
+    return Pause(100) && LandsInWindow(window, to);
 }
 
 }  // namespace
@@ -112,7 +196,7 @@ void MouseMoveAbsolute(int32_t x, int32_t y) {
 bool MouseClickEx(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, bool doubleClick,
                   int32_t restoreDelayMs, int32_t preDelayMs) {
     POINT saved{0, 0};
-    if (!BeginMouseAction(window, &button, restoreCursor, &saved)) {
+    if (!BeginMouseAction(window, {POINT{x, y}}, &button, restoreCursor, &saved)) {
         return false;
     }
     POINT target{x, y};
@@ -122,17 +206,16 @@ bool MouseClickEx(HWND window, int32_t x, int32_t y, int32_t button, bool restor
 
     ButtonFlags flags = ClickFlags(button);
     int clicks = doubleClick ? 2 : 1;
-    for (int i = 0; i < clicks; ++i) {
+    bool pressed = true;
+    for (int i = 0; i < clicks && pressed; ++i) {
         if (i > 0) {
             Sleep(10);
         }
-        SendMouseEvent(0, 0, flags.down);
-        HoldButton(0);
-        SendMouseEvent(0, 0, flags.up);
+        pressed = PressAndRelease(window, target, flags);
     }
 
     EndMouseAction(restoreCursor, restoreDelayMs, saved);
-    return true;
+    return pressed;
 }
 
 bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
@@ -143,33 +226,37 @@ bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreC
 bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
                int32_t extraHoldMs, int32_t preDelayMs, bool threeSteps, int32_t afterPressMs) {
     POINT saved{0, 0};
-    if (!BeginMouseAction(window, &button, restoreCursor, &saved)) {
+    if (!BeginMouseAction(window, {from, to}, &button, restoreCursor, &saved)) {
         return false;
     }
     WindowPointToScreen(window, &from);
     WindowPointToScreen(window, &to);
     MoveTo(from);
     Sleep(static_cast<DWORD>(preDelayMs));
+    if (!MayPress(window, from)) {
+        EndMouseAction(restoreCursor, restoreDelayMs, saved);
+        return false;
+    }
 
     ButtonFlags flags = DragFlags(button);
     SendMouseEvent(0, 0, flags.down);
-    Sleep(static_cast<DWORD>(afterPressMs));
-
-    int32_t steps = threeSteps ? 3 : 2;
-    for (int32_t k = 1; k < steps; ++k) {
-        MoveTo(DragStep(from, to, k, steps));
-        Sleep(50);
+    bool dropped = DragMoves(window, from, to, threeSteps, afterPressMs) && HoldButton(extraHoldMs);
+    if (!dropped) {
+        // Given up: the tile goes back where it was picked up, and the button is let go at once.
+        MoveTo(from);
     }
-    MoveTo(POINT{to.x + 1, to.y - 1});
-    Sleep(50);
-    MoveTo(to);
-    Sleep(100);
-
-    HoldButton(extraHoldMs);
     SendMouseEvent(0, 0, flags.up);
 
     EndMouseAction(restoreCursor, restoreDelayMs, saved);
-    return true;
+    return dropped;
+}
+
+void ReleaseMouseButtons() {
+    for (int i = 0; i < 3; ++i) {
+        if (heldButtons & kDownFlags[i]) {
+            SendMouseEvent(0, 0, kUpFlags[i]);
+        }
+    }
 }
 
 bool IsMouseButtonDown(int32_t which) {

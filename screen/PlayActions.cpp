@@ -1,7 +1,8 @@
 // Carries out an engine's action list in the game window by synthesised mouse input: hand tiles are
 // dragged to a drop point chosen by the click that came before, pop-ups get their answer, and every
 // other code is a click at its point. The waits pump messages, so the dialog stays alive and automatic
-// play can be switched off between two actions.
+// play can be switched off between two actions. A press the mouse code refuses (another window over the
+// point, the program ending) ends the list as losing the foreground does: the next scan decides again.
 #include "common/Globals.h"
 #include "screen/GameScreen.h"
 #include "screen/MessagePump.h"
@@ -41,7 +42,10 @@ bool GameScreen::PlayActions(const ActionList& actions) {
             if (!PlayHintActive && !IsGameForeground()) {
                 break;
             }
-            MouseDrag(gameWindow, p, dropPoints[DropIndexAfter(firstClick)], 0, true, 20, 0, 0, false, 0);
+            POINT drop = dropPoints[DropIndexAfter(firstClick)];
+            if (!MouseDrag(gameWindow, p, drop, 0, true, 20, 0, 0, false, 0)) {
+                break;
+            }
         } else if (IsPopupCode(code)) {
             switch (code) {
                 case kPlayAgain:
@@ -67,7 +71,9 @@ bool GameScreen::PlayActions(const ActionList& actions) {
             if (!PlayHintActive && !IsGameForeground()) {
                 break;
             }
-            MouseClick(gameWindow, p.x, p.y, 0, true, 0, 0);
+            if (!MouseClick(gameWindow, p.x, p.y, 0, true, 0, 0)) {
+                break;
+            }
             if (done == 0) {
                 firstClick = code;
             }

@@ -2,7 +2,9 @@
 #include <cstdio>
 
 #include "app/BaseTemplateApp.h"
+#include "screen/MouseInput.h"
 #if !defined(_WIN32)
+#include "platform/kernel/StopSignals.h"
 #include "platform/x11/X11Desktop.h"
 #endif
 
@@ -10,10 +12,22 @@ CBaseTemplateApp theApp;
 
 int main() {
 #if !defined(_WIN32)
+    // Asked to end from outside, the program winds down through its own loop (see StopSignals.h).
+    if (!InstallStopSignals()) {
+        std::fprintf(stderr, "zembo: can't watch for the signals that end it\n");
+    }
     if (!x11::InstallX11Desktop(nullptr)) {
         std::fprintf(stderr, "zembo: no X display (is DISPLAY set?)\n");
         return 1;
     }
 #endif
-    return AfxWinMain();
+    int code = AfxWinMain();
+    // A button left down would stay down for every other program after this one is gone.
+    ReleaseMouseButtons();
+#if !defined(_WIN32)
+    if (int signal = StopSignal()) {
+        return 128 + signal;
+    }
+#endif
+    return code;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/kernel/StopSignals.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowModel.h"
 
@@ -31,6 +32,7 @@ struct Queue {
     UINT_PTR nextThreadTimerId = 0x7FF0;
     bool quit = false;
     int quitCode = 0;
+    bool stopSeen = false;  // a stop signal has been turned into WM_QUIT
 };
 
 Queue& TheQueue() {
@@ -109,6 +111,11 @@ void PostInput(const MSG& msg) {
 bool Next(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
     CurrentBackend().CollectInput();
     Queue& queue = TheQueue();
+    // Asked from outside to end: the loops wind down as for PostQuitMessage, once.
+    if (int signal = StopSignal(); signal && !queue.stopSeen) {
+        queue.stopSeen = true;
+        PostQuit(128 + signal);
+    }
     if (NextIn(queue.posted, out, filter, filterMin, filterMax, remove) ||
         NextIn(queue.input, out, filter, filterMin, filterMax, remove)) {
         return true;

@@ -30,6 +30,9 @@
 #define WS_EX_TOPMOST 0x00000008L
 #define WS_EX_TOOLWINDOW 0x00000080L
 
+// GetAncestor: the top-level window (following parents, never owners).
+#define GA_ROOT 2
+
 // GetWindowLongA indexes.
 #define GWL_STYLE (-16)
 #define GWL_EXSTYLE (-20)
@@ -77,6 +80,9 @@ BOOL IsWindowVisible(HWND window);
 BOOL IsIconic(HWND window);
 LONG GetWindowLongA(HWND window, int index);
 HWND GetParent(HWND window);
+// GA_ROOT only: the top-level window that `window` lies in (the desktop for the desktop); null for
+// something that is not a window and for other flags.
+HWND GetAncestor(HWND window, UINT flags);
 HWND GetDesktopWindow();
 HWND WindowFromPoint(POINT point);
 HWND GetForegroundWindow();

@@ -182,6 +182,13 @@ HWND GetParent(HWND window) {
     return record ? record->parent : nullptr;
 }
 
+HWND GetAncestor(HWND window, UINT flags) {
+    if (flags != GA_ROOT || !window || !windows::Exists(window)) {
+        return nullptr;
+    }
+    return windows::TopLevelOf(window);
+}
+
 HWND GetDesktopWindow() {
     return windows::Desktop();
 }

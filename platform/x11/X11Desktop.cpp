@@ -4,8 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <thread>
 
+#include "platform/kernel/StopSignals.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
 #include "platform/x11/XClients.h"
@@ -47,8 +47,9 @@ uint64_t X11Desktop::Now() {
     return uint64_t(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
 
+// A stop signal cuts the sleep short, so a drag pausing between its moves gives up at once.
 void X11Desktop::Sleep(uint32_t milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+    SleepUnlessStopped(milliseconds);
 }
 
 void X11Desktop::WaitForInput(uint32_t milliseconds) {
@@ -118,6 +119,13 @@ void X11Desktop::RefreshForeignWindows() {
     }
     dirty_ = false;
     std::vector<XId> stacked = StackedClients(server_);
+    // Pop-ups that no manager handles are mirrored too, above the clients, so a look at what lies under a
+    // point sees them.
+    for (XId id : UnmanagedWindows(server_)) {
+        if (!tray_.IsIcon(id) && std::find(stacked.begin(), stacked.end(), id) == stacked.end()) {
+            stacked.push_back(id);
+        }
+    }
     std::vector<XId> seen;
     for (XId id : stacked) {
         if (own_.KeyOf(id)) {
@@ -158,9 +166,9 @@ void X11Desktop::Mirror(const ClientWindow& client) {
     record->text = client.title;
     record->rect = FrameRect(client);
     record->clientInset = Inset(client);
-    record->style =
-        WS_OVERLAPPEDWINDOW | (client.mapped ? WS_VISIBLE : 0) | (client.minimized ? WS_MINIMIZE : 0);
-    record->exStyle = client.above ? WS_EX_TOPMOST : 0;
+    DWORD kind = client.unmanaged ? WS_POPUP : WS_OVERLAPPEDWINDOW;
+    record->style = kind | (client.mapped ? WS_VISIBLE : 0) | (client.minimized ? WS_MINIMIZE : 0);
+    record->exStyle = client.above || client.unmanaged ? WS_EX_TOPMOST : 0;
 }
 
 void X11Desktop::DropGoneClients(const std::vector<XId>& seen) {

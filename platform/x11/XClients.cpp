@@ -100,6 +100,7 @@ bool ReadGeometry(XServer& server, XId id, ClientWindow& out) {
     out.right = x + attributes.width + out.insetRight;
     out.bottom = y + attributes.height + out.insetBottom;
     out.mapped = attributes.map_state != IsUnmapped;
+    out.unmanaged = attributes.override_redirect;
     return true;
 }
 
@@ -140,6 +141,26 @@ std::vector<XId> StackedClients(XServer& server) {
         XFree(children);
     }
     return clients;
+}
+
+std::vector<XId> UnmanagedWindows(XServer& server) {
+    std::vector<XId> found;
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(server.Raw(), server.Root(), &root, &parent, &children, &count)) {
+        return found;
+    }
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(server.Raw(), children[i], &attributes) && attributes.override_redirect &&
+            attributes.map_state == IsViewable && !ClientBelow(server, children[i], 0)) {
+            found.push_back(children[i]);
+        }
+    }
+    if (children) {
+        XFree(children);
+    }
+    return found;
 }
 
 bool ReadClient(XServer& server, XId id, ClientWindow& out) {

@@ -21,11 +21,16 @@ struct ClientWindow {
     bool mapped = false;     // not withdrawn
     bool minimized = false;  // iconic or hidden by the window manager
     bool above = false;      // kept above the others
+    bool unmanaged = false;  // override-redirect: shown with no window manager between
 };
 
 // Every managed client window, bottom first: _NET_CLIENT_LIST_STACKING where the window manager keeps
 // it, else the root's children in stacking order, each searched for the client inside.
 std::vector<XId> StackedClients(XServer& server);
+// The override-redirect windows other programs show (pop-ups, tooltips, notifications), mapped, bottom
+// first: no window manager lists or frames them, yet they lie over the clients and take the clicks there.
+// A manager's own frames, which hold a client, are left out.
+std::vector<XId> UnmanagedWindows(XServer& server);
 // Reads one client's class, title, geometry and state; false when it has gone.
 bool ReadClient(XServer& server, XId id, ClientWindow& out);
 // The class name the desktop's programs expect for a WM_CLASS class part.

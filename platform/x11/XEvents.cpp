@@ -5,6 +5,7 @@
 #include <X11/Xutil.h>
 #include <poll.h>
 
+#include "platform/kernel/StopSignals.h"
 #include "platform/x11/XKeys.h"
 
 namespace x11 {
@@ -145,8 +146,10 @@ bool WaitForEvents(XServer& server, int milliseconds) {
     if (XPending(display) > 0) {
         return true;
     }
-    pollfd descriptor = {ConnectionNumber(display), POLLIN, 0};
-    return poll(&descriptor, 1, milliseconds < 0 ? 0 : milliseconds) > 0;
+    // A stop signal wakes the wait as well (a negative descriptor is left out by poll).
+    pollfd descriptors[2] = {{ConnectionNumber(display), POLLIN, 0}, {StopSignalFd(), POLLIN, 0}};
+    poll(descriptors, 2, milliseconds < 0 ? 0 : milliseconds);
+    return descriptors[0].revents != 0;
 }
 
 }  // namespace x11

@@ -163,6 +163,30 @@ TEST_F(WindowsTest, WindowFromPointFindsTheDeepestShownWindow) {
     EXPECT_EQ(WindowFromPoint(POINT{350, 350}), back);
 }
 
+TEST_F(WindowsTest, AncestorAtTheRootIsTheTopLevelWindow) {
+    HWND top = Foreign("Top", "t", RECT{0, 0, 500, 500});
+    HWND page = Child(top, "Page", "", RECT{0, 0, 200, 200});
+    HWND inner = Child(page, "Inner", "", RECT{0, 0, 50, 50});
+    HWND closed = Foreign("Closed", "c", RECT{0, 0, 100, 100});
+    Desktop().Close(closed);
+    struct Case {
+        HWND window;
+        UINT flags;
+        HWND expected;
+    } cases[] = {
+        {top, GA_ROOT, top},                                // itself
+        {page, GA_ROOT, top},                               // a child
+        {inner, GA_ROOT, top},                              // a child's child
+        {GetDesktopWindow(), GA_ROOT, GetDesktopWindow()},  // the desktop
+        {nullptr, GA_ROOT, nullptr},                        // nothing
+        {closed, GA_ROOT, nullptr},                         // gone
+        {inner, 1, nullptr},                                // the other flags are not answered
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetAncestor(c.window, c.flags), c.expected);
+    }
+}
+
 TEST_F(WindowsTest, ForegroundFollowsActivationAndLeavesAClosedWindow) {
     HWND first = Foreign("A", "a", RECT{0, 0, 100, 100});
     HWND second = Foreign("B", "b", RECT{0, 0, 100, 100});

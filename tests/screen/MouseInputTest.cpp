@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <vector>
 
 #include "ScreenFixture.h"
 #include "screen/MouseInput.h"
+#include "tests/support/StopSignalsGuard.h"
 
 namespace {
 
@@ -46,8 +48,28 @@ protected:
         return nullptr;
     }
 
+    // A window of another program that stays on top and takes no focus (a notification bubble), at a
+    // screen rectangle; shown when asked. What it receives goes to coverEvents_.
+    HWND MakeCover(RECT rect, bool shown) {
+        sim::ForeignWindowSpec spec;
+        spec.className = "Notification";
+        spec.title = "";
+        spec.rect = rect;
+        spec.style = WS_POPUP;
+        spec.topmost = true;
+        HWND cover = Desktop().CreateForeignWindow(spec);
+        sim::ForeignWindowCallbacks callbacks;
+        callbacks.onMouse = [this](const MouseEvent& e) { coverEvents_.push_back(e); };
+        Desktop().SetCallbacks(cover, callbacks);
+        if (shown) {
+            Desktop().Show(cover);
+        }
+        return cover;
+    }
+
     HWND game_ = nullptr;
     std::vector<MouseEvent> events_;
+    std::vector<MouseEvent> coverEvents_;
 };
 
 void ExpectPath(const std::vector<POINT>& actual, const std::vector<POINT>& expected) {
@@ -206,4 +228,142 @@ TEST_F(MouseInputTest, WindowPointsCountFromTheWindowRectangle) {
     WindowPointToScreen(game_, &p);
     EXPECT_EQ(p.x, 105);
     EXPECT_EQ(p.y, 57);
+}
+
+// Window points (the game's rectangle starts at 100, 50 on the screen) and a cover over the point at
+// (200, 200) of the window.
+TEST_F(MouseInputTest, NothingSentWhereAnotherWindowLiesOverAPoint) {
+    const RECT over200 = {280, 230, 340, 270};
+    struct Case {
+        const char* what;
+        bool drag;
+        POINT from, to;  // a click presses at `from`
+        bool page;       // the cover is a child window of the game itself, not another program's window
+        bool sent;
+    } cases[] = {
+        {"click under the cover", false, {200, 200}, {0, 0}, false, false},
+        {"drag from under the cover", true, {200, 200}, {500, 400}, false, false},
+        {"drag onto the cover", true, {500, 400}, {200, 200}, false, false},
+        {"click beside the cover", false, {500, 400}, {0, 0}, false, true},
+        {"click on the game's own child window", false, {200, 200}, {0, 0}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND cover = nullptr;
+        if (c.page) {
+            cover = Desktop().AddChild(game_, sim::ChildSpec{"Page", "", RECT{172, 149, 232, 189}});
+        } else {
+            cover = MakeCover(over200, true);
+        }
+        SetForegroundWindow(game_);
+        events_.clear();
+        coverEvents_.clear();
+        POINT before{};
+        GetCursorPos(&before);
+        uint64_t now = Desktop().Now();
+        bool answer = c.drag ? MouseDrag(game_, c.from, c.to, 0, true, 20, 0, 0, false, 0)
+                             : MouseClick(game_, c.from.x, c.from.y, 0, true, 20, 0);
+        EXPECT_EQ(answer, c.sent);
+        EXPECT_TRUE(coverEvents_.empty());
+        EXPECT_EQ(Find(MouseAction::Down) != nullptr, c.sent);
+        if (!c.sent) {
+            EXPECT_TRUE(events_.empty());
+            POINT after{};
+            GetCursorPos(&after);
+            EXPECT_EQ(after.x, before.x);
+            EXPECT_EQ(after.y, before.y);
+            EXPECT_EQ(Desktop().Now(), now);
+        }
+        if (c.page) {
+            DestroyWindow(cover);
+        } else {
+            Desktop().Close(cover);
+        }
+    }
+}
+
+// The points are looked at again at the press and at the drop: a window may have come over them since the
+// action began.
+TEST_F(MouseInputTest, AWindowComingOverAPointOnTheWayStopsThePress) {
+    HWND cover = MakeCover(RECT{280, 230, 340, 270}, false);
+    sim::ForeignWindowCallbacks callbacks;
+    callbacks.onMouse = [&](const MouseEvent& e) {
+        events_.push_back(e);
+        if (e.action == MouseAction::Move) {
+            Desktop().Show(cover);
+        }
+    };
+    Desktop().SetCallbacks(game_, callbacks);
+    POINT before{};
+    GetCursorPos(&before);
+    EXPECT_FALSE(MouseClick(game_, 200, 200, 0, true, 20, 0));
+    EXPECT_EQ(Find(MouseAction::Down), nullptr);
+    POINT after{};
+    GetCursorPos(&after);
+    EXPECT_EQ(after.x, before.x) << "the pointer goes back";
+    EXPECT_EQ(after.y, before.y);
+
+    // A drop point covered once the drag is under way: the tile goes back where it came from.
+    Desktop().Hide(cover);
+    events_.clear();
+    EXPECT_FALSE(MouseDrag(game_, POINT{500, 400}, POINT{200, 200}, 0, false, 0, 0, 0, false, 0));
+    const MouseEvent* up = Find(MouseAction::Up);
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->point.x, 500);
+    EXPECT_EQ(up->point.y, 400);
+    EXPECT_FALSE(IsMouseButtonDown(0));
+    EXPECT_TRUE(coverEvents_.empty());
+}
+
+// A stop signal while the button is down: the drag goes back to its start and lets go there at once, and
+// nothing more is pressed while the program ends.
+TEST_F(MouseInputTest, AStopSignalEndsADragWithTheButtonLetGo) {
+    StopSignalsGuard guard;
+    ASSERT_TRUE(InstallStopSignals());
+    sim::ForeignWindowCallbacks callbacks;
+    callbacks.onMouse = [this](const MouseEvent& e) {
+        events_.push_back(e);
+        if (e.action == MouseAction::Down) {
+            raise(SIGTERM);
+        }
+    };
+    Desktop().SetCallbacks(game_, callbacks);
+    EXPECT_FALSE(MouseDrag(game_, POINT{500, 400}, POINT{200, 200}, 0, false, 0, 0, 0, true, 300));
+    // The move to the start, the press, and then no step towards the drop point.
+    const MouseAction expected[] = {MouseAction::Move, MouseAction::Down, MouseAction::Move, MouseAction::Up};
+    ASSERT_EQ(events_.size(), 4u);
+    for (size_t i = 0; i < events_.size(); ++i) {
+        EXPECT_EQ(events_[i].action, expected[i]) << i;
+        EXPECT_EQ(events_[i].point.x, 500) << i;
+        EXPECT_EQ(events_[i].point.y, 400) << i;
+    }
+    EXPECT_FALSE(IsMouseButtonDown(0));
+
+    events_.clear();
+    EXPECT_FALSE(MouseClick(game_, 300, 300, 0, false, 0, 0));
+    EXPECT_TRUE(events_.empty());
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, UINT(WM_QUIT)) << "left for the loop that ends the program";
+    EXPECT_EQ(msg.wParam, WPARAM(128 + SIGTERM));
+}
+
+TEST_F(MouseInputTest, ReleaseLetsGoOfTheButtonsThisProgramHolds) {
+    bool heldBefore = false, heldAfter = true;
+    sim::ForeignWindowCallbacks callbacks;
+    callbacks.onMouse = [&](const MouseEvent& e) {
+        events_.push_back(e);
+        if (e.action == MouseAction::Down) {
+            heldBefore = IsMouseButtonDown(0);
+            ReleaseMouseButtons();
+            heldAfter = IsMouseButtonDown(0);
+        }
+    };
+    Desktop().SetCallbacks(game_, callbacks);
+    MouseDrag(game_, POINT{500, 400}, POINT{200, 200}, 0, false, 0, 0, 0, false, 0);
+    EXPECT_TRUE(heldBefore);
+    EXPECT_FALSE(heldAfter);
+    events_.clear();
+    ReleaseMouseButtons();
+    EXPECT_TRUE(events_.empty()) << "nothing held, nothing sent";
 }

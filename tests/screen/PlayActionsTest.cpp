@@ -1,7 +1,9 @@
+#include <csignal>
 #include <vector>
 
 #include "ScreenReaderFixture.h"
 #include "common/Globals.h"
+#include "tests/support/StopSignalsGuard.h"
 
 namespace {
 
@@ -91,6 +93,54 @@ TEST_F(PlayActionsTest, WindowBehindAnotherStopsTheTileAfterItsWait) {
     EXPECT_TRUE(screen->PlayActions({6}));
     EXPECT_EQ(presses.size(), 2u);
     PlayHintActive = false;
+}
+
+// A notification bubble that takes no focus and stays on top, over the hand tile of code 6, coming and
+// going from one round to the next: it gets no press, the game keeps the foreground, a round that finds it
+// there stops its list, and a round without it plays.
+TEST_F(PlayActionsTest, ABubbleOverTheHandRowGetsNoPress) {
+    RECT game{};
+    GetWindowRect(page->Window(), &game);
+    POINT tile = Ax(-351 + 40 * 3, 20);
+    sim::ForeignWindowSpec spec;
+    spec.className = "Notification";
+    spec.rect = RECT{game.left + tile.x - 30, game.top + tile.y - 15, game.left + tile.x + 170,
+                     game.top + tile.y + 45};
+    spec.style = WS_POPUP;
+    spec.topmost = true;
+    HWND bubble = Desktop().CreateForeignWindow(spec);
+    int bubblePresses = 0;
+    sim::ForeignWindowCallbacks callbacks;
+    callbacks.onMouse = [&](const sim::MouseEvent& e) {
+        bubblePresses += e.action == sim::MouseAction::Down;
+    };
+    Desktop().SetCallbacks(bubble, callbacks);
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        bool shown = round % 2 == 0;
+        shown ? Desktop().Show(bubble) : Desktop().Hide(bubble);
+        presses.clear();
+        EXPECT_TRUE(screen->PlayActions({44, 6}));
+        // The click on the end goes; the drag that would start under the bubble does not.
+        ASSERT_EQ(presses.size(), shown ? 2u : 4u);
+        ExpectPress(presses[0], true, Ax(-159, -268));
+        EXPECT_EQ(GetForegroundWindow(), page->Window());
+    }
+    EXPECT_EQ(bubblePresses, 0);
+}
+
+TEST_F(PlayActionsTest, AStopSignalWhileWaitingEndsTheListUnpressed) {
+    StopSignalsGuard guard;
+    ASSERT_TRUE(InstallStopSignals());
+    UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) { raise(SIGTERM); });
+    uint64_t start = Desktop().Now();
+    EXPECT_TRUE(screen->PlayActions({6}));
+    KillTimer(nullptr, timer);
+    EXPECT_TRUE(presses.empty());
+    EXPECT_LT(Desktop().Now() - start, 1000u) << "the wait before the drag ends with the signal";
+    MSG msg{};
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, UINT(WM_QUIT));
 }
 
 }  // namespace

@@ -100,6 +100,19 @@ TEST_F(WindowUtilities, PumpMessagesEmptiesTheQueue) {
     KillTimer(nullptr, 9);
 }
 
+// The loop that owns the quit is the one to end; the waits of automatic play stop and leave it queued.
+TEST_F(WindowUtilities, AQuitEndsTheWaitAndStaysQueued) {
+    PostQuitMessage(3);
+    uint64_t start = Desktop().Now();
+    WaitPumping(5000);
+    EXPECT_LT(Desktop().Now() - start, 5000u);
+    EXPECT_FALSE(PumpMessages());
+    MSG msg;
+    ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(msg.message, UINT(WM_QUIT));
+    EXPECT_EQ(msg.wParam, WPARAM(3));
+}
+
 TEST(DebugLog, StartsANewFileBesideTheProgramEachRun) {
     char module[MAX_PATH] = "";
     GetModuleFileNameA(nullptr, module, sizeof(module));

@@ -132,6 +132,21 @@ XId XTestClient::MakeHandFramed(const std::string& wmClass, const std::string& t
     return client;
 }
 
+XId XTestClient::MakePopup(int x, int y, int w, int h) {
+    Display* display = server_.Raw();
+    XSetWindowAttributes attributes = {};
+    attributes.override_redirect = True;
+    attributes.background_pixel = 0xFFFFE0;
+    attributes.event_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
+    XId window =
+        XCreateWindow(display, server_.Root(), x, y, unsigned(w), unsigned(h), 0, CopyFromParent, InputOutput,
+                      CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
+    XMapRaised(display, window);
+    windows_.push_back(window);
+    server_.Sync();
+    return window;
+}
+
 bool XTestClient::WaitUntilManaged(XId window) {
     return Wait([&] {
         XWindowAttributes attributes;
@@ -239,6 +254,14 @@ std::vector<PointerEvent> XTestClient::TakePointerEvents(XId window) {
         }
     }
     return events;
+}
+
+bool XTestClient::FirstButtonDown() {
+    ::Window root = 0, child = 0;
+    int x = 0, y = 0, windowX = 0, windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(server_.Raw(), server_.Root(), &root, &child, &x, &y, &windowX, &windowY, &mask);
+    return (mask & Button1Mask) != 0;
 }
 
 void XTestClient::SetButtonsSwapped(bool swapped) {

@@ -39,6 +39,9 @@ public:
     // titled through WM_NAME only.
     XId MakeHandFramed(const std::string& wmClass, const std::string& title, int x, int y, int w, int h,
                        int inset);
+    // An override-redirect window at (x, y), w x h, mapped at once and on top, as a notification or a
+    // tooltip is: no window manager frames it or lists it. It records the pointer events it gets.
+    XId MakePopup(int x, int y, int w, int h);
     void Destroy(XId window);
     // Destroys every window made so far and waits until the manager has let go of them all.
     void CloseAllWindows();
@@ -63,6 +66,8 @@ public:
     // Pointer events received so far (waits until the server has delivered everything sent).
     std::vector<PointerEvent> TakePointerEvents(XId window);
     void SetButtonsSwapped(bool swapped);
+    // Whether the server's pointer has its first logical button down (from any device, XTEST's too).
+    bool FirstButtonDown();
     // The session's resources, as xrdb sets them on the root window (a connection reads them when it
     // opens); empty removes them.
     void SetResources(const std::string& text);

@@ -1,0 +1,29 @@
+// For tests that install the program's stop-signal handlers: what the three signals did before comes
+// back at the end of the scope, and a signal that came is forgotten, so the rest of the test binary runs
+// as it started.
+#pragma once
+
+#include <csignal>
+
+#include "platform/kernel/StopSignals.h"
+
+class StopSignalsGuard {
+public:
+    StopSignalsGuard() {
+        for (int i = 0; i < 3; ++i) {
+            sigaction(kSignals[i], nullptr, &saved_[i]);
+        }
+    }
+    ~StopSignalsGuard() {
+        for (int i = 0; i < 3; ++i) {
+            sigaction(kSignals[i], &saved_[i], nullptr);
+        }
+        ResetStopSignal();
+    }
+    StopSignalsGuard(const StopSignalsGuard&) = delete;
+    StopSignalsGuard& operator=(const StopSignalsGuard&) = delete;
+
+private:
+    static constexpr int kSignals[3] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction saved_[3] = {};
+};

@@ -1,0 +1,108 @@
+// The mouse code on a real display: nothing pressed on a window of another program that lies over the
+// game (an override-redirect pop-up, which no window manager lists), and no button left down when a
+// signal ends a drag in another process.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/user/Input.h"
+#include "platform/user/User.h"
+#include "screen/MouseInput.h"
+#include "tests/x11/X11Fixture.h"
+
+namespace {
+
+using x11test::PointerEvent;
+
+const std::vector<unsigned long> kGreen = {0x336633};
+
+bool HasPress(const std::vector<PointerEvent>& events) {
+    for (const PointerEvent& e : events) {
+        if (e.type == PointerEvent::Type::Press) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class X11MouseTargetTest : public X11Fixture {
+protected:
+    static bool PrimaryDown() { return Client().FirstButtonDown(); }
+
+    // Polls `done` for up to twenty seconds: another process starts and connects in its own time.
+    static bool Within20s(const std::function<bool()>& done) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+};
+
+TEST_F(X11MouseTargetTest, NothingPressedOnAPopupOverTheGame) {
+    x11::XId gameId = Client().MakeWindow("Table", "table", 200, 200, 400, 300, kGreen);
+    HWND game = Mirrored(gameId);
+    ASSERT_NE(game, nullptr);
+    RECT rect = {};
+    GetWindowRect(game, &rect);
+    x11::XId popupId = Client().MakePopup(rect.left + 50, rect.top + 80, 100, 60);
+    HWND popup = Mirrored(popupId);
+    ASSERT_NE(popup, nullptr) << "an override-redirect window is a top-level window too";
+    EXPECT_EQ(WindowFromPoint(POINT{rect.left + 60, rect.top + 90}), popup);
+
+    POINT covered = {60, 90}, open = {300, 250};
+    EXPECT_FALSE(MouseClick(game, covered.x, covered.y, 0, false, 0, 0));
+    EXPECT_FALSE(MouseDrag(game, open, covered, 0, false, 0, 0, 0, false, 0)) << "a drop on the popup";
+    EXPECT_FALSE(MouseDrag(game, covered, open, 0, false, 0, 0, 0, false, 0));
+    EXPECT_FALSE(HasPress(Client().TakePointerEvents(popupId)));
+    EXPECT_FALSE(PrimaryDown());
+
+    EXPECT_TRUE(MouseClick(game, open.x, open.y, 0, false, 0, 0));
+    EXPECT_TRUE(HasPress(Client().TakePointerEvents(gameId)));
+}
+
+// A drag in another process that uses the program's own stop-signal handling: each signal ends it with
+// the button let go, and the process exits by itself (the drag would otherwise hold for ten minutes).
+TEST_F(X11MouseTargetTest, AStopSignalDuringADragLetsTheButtonGo) {
+    Client().MakeWindow("Table", "drag target", 200, 200, 400, 300, kGreen);
+    const std::string display = Display().Name();
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            execl(ZEMBO_DRAG_HELPER, ZEMBO_DRAG_HELPER, display.c_str(), "drag target", nullptr);
+            _exit(127);
+        }
+        bool pressed = Within20s([&] { return PrimaryDown(); });
+        EXPECT_TRUE(pressed) << "signal " << signal;
+        kill(child, signal);
+        int status = 0;
+        bool ended = Within20s([&] { return waitpid(child, &status, WNOHANG) == child; });
+        if (!ended) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+        }
+        EXPECT_TRUE(ended) << "signal " << signal;
+        EXPECT_TRUE(WIFEXITED(status)) << "signal " << signal;
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_FALSE(PrimaryDown()) << "signal " << signal;
+        if (PrimaryDown()) {
+            // Not left for the tests after this one.
+            INPUT up = {};
+            up.type = INPUT_MOUSE;
+            up.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+            SendInput(1, &up, sizeof(INPUT));
+        }
+    }
+}
+
+}  // namespace
