@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/IniKeys.h"
+#include "platform/Windows.h"
 
 bool AlwaysHint = true;
 bool MinimizeToTray = false;
@@ -21,6 +22,7 @@ void ResetOptions() {
 
 void LoadOptions() {
     CConfig config;
+    ProfileReadBatch batch(config.Path());  // the dozen keys cost one reading of the file
     PlaySpeed = config.GetInt(ini::kSpeed, ini::kPlaySpeed, 5);
     AlwaysHint = config.GetInt(ini::kGeneral, ini::kAlwaysHint, 1) != 0;
     MinimizeToTray = config.GetInt(ini::kGeneral, ini::kMinimizeToTray, 0) != 0;
