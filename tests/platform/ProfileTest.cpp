@@ -2,6 +2,7 @@
 // everything else in the file (its encoding, mode, owner and links included), damaged files read without
 // harm, files that can't be read or written left alone, and changes made by others seen at once.
 #include <dirent.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -670,6 +671,47 @@ TEST_F(ProfileTest, RunningOutOfMemoryGivesTheDefaultsAndWritesNothing) {
     EXPECT_EQ(info.st_size, size);
     EXPECT_EQ(ReadStart(head.size()), head);
     EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"Korvane.ini"});
+}
+
+// The heap the process holds, as the allocator counts it.
+size_t HeapInUse() {
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// The file is read for the calls and let go of once they are done: no copy of it stays for the run.
+TEST_F(ProfileTest, NothingOfTheFileIsKeptOnceTheCallsAreDone) {
+    if (kSanitized) {
+        GTEST_SKIP() << "the sanitizer's allocator keeps its own counts";
+    }
+    std::string text = "[GAME]\r\nnofives=1\r\n";
+    while (text.size() < (size_t(4) << 20)) {
+        text += "key=a value someone else keeps here\r\n";
+    }
+    WriteFile(text);
+    text = std::string();
+    struct Case {
+        const char* what;
+        std::function<void()> calls;
+    } cases[] = {
+        {"a read", [&] { GetInt("GAME", "nofives"); }},
+        {"a write", [&] { WritePrivateProfileStringA("GAME", "nofives", "0", path_.c_str()); }},
+        {"a read batch",
+         [&] {
+             ProfileReadBatch batch(path_.c_str());
+             GetInt("GAME", "nofives");
+         }},
+        {"a write batch",
+         [&] {
+             ProfileWriteBatch batch(path_.c_str());
+             WritePrivateProfileStringA("GAME", "nofives", "1", path_.c_str());
+         }},
+    };
+    for (const Case& c : cases) {
+        size_t before = HeapInUse();
+        c.calls();
+        EXPECT_LT(HeapInUse(), before + (size_t(64) << 10)) << c.what;
+    }
 }
 
 }  // namespace
