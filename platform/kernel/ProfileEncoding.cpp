@@ -47,6 +47,9 @@ UnitShape ShapeOf(const std::string& bytes) {
 // It may well be UTF-16 (and is read so, but not written) when most of its line breaks are such units,
 // or, having none, most of its characters.
 void Guess(const std::string& bytes, Document& document) {
+    if (bytes.find('\0') == std::string::npos) {
+        return;  // no zero byte, no UTF-16
+    }
     UnitShape shape = ShapeOf(bytes);
     bool whole = shape.units > 0 && bytes.size() % 2 == 0;
     if (whole && (shape.lowOnly == shape.units || shape.highOnly == shape.units)) {

@@ -28,19 +28,45 @@ bool Same(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The start of the first header line from the line start `from` on, kNowhere when there is none. Only
-// the blanks before each '[' are looked at again, so the search costs one pass over the text.
-size_t NextHeader(std::string_view text, size_t from) {
+// The first '[' from `from` on that opens a header line (only blanks before it on its line), kNowhere
+// when there is none. Only the blanks before each '[' are looked at again, so a search costs one pass
+// over the text.
+size_t NextBracket(std::string_view text, size_t from) {
     for (size_t at = text.find('[', from); at != kNowhere; at = text.find('[', at + 1)) {
         size_t start = at;
-        while (start > from && IsBlank(text[start - 1])) {
+        while (start > 0 && IsBlank(text[start - 1])) {
             --start;
         }
-        if (start == from || IsBreak(text[start - 1])) {
-            return start;
+        if (start == 0 || IsBreak(text[start - 1])) {
+            return at;
         }
     }
     return kNowhere;
+}
+
+// Whether the header whose '[' is at `bracket` names `wanted` (trimmed), told from the first bytes that
+// differ, so that the many headers of other names cost a byte or two each.
+bool Names(std::string_view text, size_t bracket, std::string_view wanted) {
+    size_t at = bracket + 1;
+    while (at < text.size() && IsBlank(text[at])) {
+        ++at;
+    }
+    if (text.size() - at < wanted.size() || !Same(text.substr(at, wanted.size()), wanted)) {
+        return false;
+    }
+    at += wanted.size();
+    while (at < text.size() && IsBlank(text[at])) {
+        ++at;
+    }
+    return at == text.size() || text[at] == ']' || IsBreak(text[at]);
+}
+
+// The start of the line that holds `at`.
+size_t LineStart(std::string_view text, size_t at) {
+    while (at > 0 && !IsBreak(text[at - 1])) {
+        --at;
+    }
+    return at;
 }
 
 }  // namespace
@@ -130,15 +156,17 @@ std::string_view LineBreakOf(std::string_view text) {
 Place Locate(std::string_view text, std::string_view section, std::string_view key) {
     Place place;
     std::string_view wantedSection = Trim(section), wantedKey = Trim(key), name, k, v;
-    for (size_t at = NextHeader(text, 0); at != kNowhere; at = NextHeader(text, NextLine(text, at))) {
-        if (SectionName(LineAt(text, at), name) && Same(name, wantedSection)) {
-            place.header = at;
-            break;
-        }
+    if (wantedSection.find(']') != kNowhere) {
+        return place;  // a header's name ends at its first ']'
     }
-    if (place.header == kNowhere) {
+    size_t bracket = NextBracket(text, 0);
+    while (bracket != kNowhere && !Names(text, bracket, wantedSection)) {
+        bracket = NextBracket(text, bracket + 1);
+    }
+    if (bracket == kNowhere) {
         return place;
     }
+    place.header = LineStart(text, bracket);
     size_t line = NextLine(text, place.header);
     for (; line < text.size(); line = NextLine(text, line)) {
         std::string_view content = LineAt(text, line);
@@ -149,8 +177,8 @@ Place Locate(std::string_view text, std::string_view section, std::string_view k
         if (KeyValue(content, k, v) && Same(k, wantedKey)) {
             place.key = line;
             // The rest of the section is only looked through for its end.
-            place.end = NextHeader(text, NextLine(text, line));
-            place.end = place.end == kNowhere ? text.size() : place.end;
+            bracket = NextBracket(text, NextLine(text, line));
+            place.end = bracket == kNowhere ? text.size() : LineStart(text, bracket);
             return place;
         }
     }

@@ -105,6 +105,29 @@ TEST_F(ProfileTest, LookupsIgnoreCaseAndTrimValues) {
     }
 }
 
+// A header is a line whose first non-blank is '['; its name runs to the first ']' (or the line's end),
+// blanks around it aside.
+TEST_F(ProfileTest, AHeaderIsALineThatStartsWithABracket) {
+    struct Case {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"[GAME]junk\nnofives=1\n", 1},
+        {"\t [ game ] ; notes\nnofives=1\n", 1},
+        {"\v[GAME\nnofives=1\n", 1},
+        {"[GAME x]\nnofives=1\n", -99},
+        {"[GAMES]\nnofives=1\n", -99},
+        {"[[GAME]\nnofives=1\n", -99},
+        {"x [GAME]\nnofives=1\n", -99},
+        {"[GAME]\n[a] [GAME]\nnofives=1\n", -99},
+        {"[a] [GAME]\n[GAME]\r\nnofives=1\n", 1},
+    };
+    for (const Case& c : cases) {
+        WriteFile(c.text);
+        EXPECT_EQ(GetInt("GAME", "nofives"), c.expected) << c.text;
+    }
+}
+
 TEST_F(ProfileTest, IntegersAreTheValuesLeadingDigits) {
     struct Case {
         const char* value;
