@@ -600,6 +600,9 @@ size_t AddressSpaceInUse() {
     return pages * size_t(sysconf(_SC_PAGESIZE));
 }
 
+// No bound on a child's memory: the sanitizer's own bookkeeping takes address space out of all proportion.
+constexpr size_t kUnbounded = 0;
+
 // Runs `body` in a child process whose address space may grow by no more than `room` bytes, and answers
 // its exit code: 101 when an exception got out of it, -1 when it did not exit at all.
 int ExitCodeWithin(size_t room, const std::function<int()>& body) {
@@ -609,7 +612,7 @@ int ExitCodeWithin(size_t room, const std::function<int()>& body) {
         limit.rlim_cur = limit.rlim_max = AddressSpaceInUse() + room;
         int code = 100;
         try {
-            code = setrlimit(RLIMIT_AS, &limit) == 0 ? body() : code;
+            code = room == kUnbounded || setrlimit(RLIMIT_AS, &limit) == 0 ? body() : code;
         } catch (...) {
             code = 101;  // the test runner's own handler must not carry on in the child
         }
@@ -620,11 +623,9 @@ int ExitCodeWithin(size_t room, const std::function<int()>& body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Whatever its lines look like, a file is read and written with no more memory than a few times its size.
+// Whatever its lines look like, a file is read and written with no more memory than a few times its size
+// (the bound left out under the sanitizer).
 TEST_F(ProfileTest, AnyShapeOfLinesIsReadAndWrittenInAFewTimesTheFilesSize) {
-    if (kSanitized) {
-        GTEST_SKIP() << "the sanitizer's own bookkeeping takes address space of its own";
-    }
     constexpr size_t kFillerBytes = size_t(4) << 20;
     struct Case {
         const char* what;
@@ -642,7 +643,7 @@ TEST_F(ProfileTest, AnyShapeOfLinesIsReadAndWrittenInAFewTimesTheFilesSize) {
             filler += c.line;
         }
         WriteFile(filler + "\n[GAME]\nnofives=1\n");
-        int code = ExitCodeWithin(5 * kFillerBytes, [&] {
+        int code = ExitCodeWithin(kSanitized ? kUnbounded : 5 * kFillerBytes, [&] {
             ProfileReadBatch batch(path_.c_str());
             for (const char* key : {"nofives", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}) {
                 if (GetInt("GAME", key) != (key[1] ? 1 : -99)) {
