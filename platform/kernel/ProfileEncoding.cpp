@@ -200,24 +200,22 @@ Document Decode(std::string bytes) {
     return document;
 }
 
-std::string Encode(const Document& document) {
-    std::string bytes;
-    if (IsUtf16(document.encoding)) {
-        bool bigEndian = document.encoding == Encoding::Utf16Be;
-        bytes.reserve(2 + 2 * document.text.size() + document.oddByte.size());
-        if (document.marked) {
-            AppendUnit(bytes, 0xFEFF, bigEndian);
-        }
-        AppendAsUtf16(bytes, document.text, bigEndian);
-        bytes += document.oddByte;
-        return bytes;
+Encoded Encode(const Document& document) {
+    Encoded encoded;
+    if (!IsUtf16(document.encoding)) {
+        encoded.head = document.marked ? kUtf8Mark : "";
+        encoded.text = document.text;
+        return encoded;
     }
-    bytes.reserve(3 + document.text.size());
+    std::string& bytes = encoded.head;
+    bool bigEndian = document.encoding == Encoding::Utf16Be;
+    bytes.reserve(2 + 2 * document.text.size() + document.oddByte.size());
     if (document.marked) {
-        bytes = kUtf8Mark;
+        AppendUnit(bytes, 0xFEFF, bigEndian);
     }
-    bytes += document.text;
-    return bytes;
+    AppendAsUtf16(bytes, document.text, bigEndian);
+    bytes += document.oddByte;
+    return encoded;
 }
 
 }  // namespace profile

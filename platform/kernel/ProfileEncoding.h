@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace profile {
 
@@ -25,8 +26,14 @@ struct Document {
 
 // Takes the bytes over (an 8-bit file's text is its bytes, with no copy made).
 Document Decode(std::string bytes);
-// The file's bytes: its mark when it had one, then the text. Text written into a UTF-16 file is taken as
-// UTF-8; a byte that is no part of a UTF-8 character stands for the character of that number.
-std::string Encode(const Document& document);
+// The file's bytes, in two pieces written one after the other: its mark when it had one, then the text.
+// An 8-bit or UTF-8 file's text is its bytes as they stand, so `text` is the document's own, with no copy
+// of a large file made; a UTF-16 file's whole bytes are in `head`. Text written into a UTF-16 file is
+// taken as UTF-8; a byte that is no part of a UTF-8 character stands for the character of that number.
+struct Encoded {
+    std::string head;
+    std::string_view text;
+};
+Encoded Encode(const Document& document);
 
 }  // namespace profile

@@ -23,7 +23,7 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -152,7 +152,7 @@ FileState ReadWhole(const std::string& nativePath, std::string& bytes) {
     return state;
 }
 
-bool ReplaceWhole(const std::string& nativePath, const std::string& bytes) {
+bool ReplaceWhole(const std::string& nativePath, std::string_view head, std::string_view tail) {
     struct stat old;
     bool exists = false;
     if (!Replaceable(nativePath, old, exists)) {
@@ -163,7 +163,8 @@ bool ReplaceWhole(const std::string& nativePath, const std::string& bytes) {
     if (fd < 0) {
         return false;
     }
-    bool written = TakeOver(fd, exists ? &old : nullptr) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool written =
+        TakeOver(fd, exists ? &old : nullptr) && WriteAll(fd, head) && WriteAll(fd, tail) && ::fsync(fd) == 0;
     int error = errno;
     written = ::close(fd) == 0 && written;
     if (!written || std::rename(temporary.c_str(), nativePath.c_str()) != 0) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace profile {
 
@@ -20,9 +21,9 @@ std::string FollowLinks(const std::string& nativePath);
 // Every byte of the file. Unreadable (errno set) when the file exists but is no plain file, is larger
 // than kMaxFileBytes (EFBIG), can't be held in memory (ENOMEM) or any read fails.
 FileState ReadWhole(const std::string& nativePath, std::string& bytes);
-// Replaces the file with `bytes`: a temporary file in its folder, with its mode and owner, flushed to
-// disk and renamed over it, so the file is either the old one or the new one, never a mix. Fails
-// (errno set, file untouched) when the file is read-only, no plain file, or not writable by us.
-bool ReplaceWhole(const std::string& nativePath, const std::string& bytes);
+// Replaces the file with `head` followed by `tail`: a temporary file in its folder, with its mode and
+// owner, flushed to disk and renamed over it, so the file is either the old one or the new one, never a
+// mix. Fails (errno set, file untouched) when the file is read-only, no plain file, or not writable by us.
+bool ReplaceWhole(const std::string& nativePath, std::string_view head, std::string_view tail);
 
 }  // namespace profile

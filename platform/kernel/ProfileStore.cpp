@@ -72,7 +72,8 @@ void Changed(const std::string& path) {
 
 bool Save(const std::string& path, const Document& document) {
     Changed(path);
-    return ReplaceWhole(path, Encode(document));
+    Encoded bytes = Encode(document);
+    return ReplaceWhole(path, bytes.head, bytes.text);
 }
 
 const Document* ReadBatchDocument(const std::string& path) {
