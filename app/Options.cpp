@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/IniKeys.h"
+#include "platform/Windows.h"
 
 bool AlwaysHint = kDefaultAlwaysHint;
 bool MinimizeToTray = kDefaultMinimizeToTray;
@@ -27,6 +28,7 @@ void ResetOptions() {
 
 void LoadOptions() {
     CConfig config;
+    ProfileReadBatch batch(config.Path());  // the dozen keys cost one reading of the file
     PlaySpeed = config.GetInt(ini::kSpeed, ini::kPlaySpeed, kDefaultPlaySpeed);
     AlwaysHint = config.GetInt(ini::kGeneral, ini::kAlwaysHint, kDefaultAlwaysHint) != 0;
     MinimizeToTray = config.GetInt(ini::kGeneral, ini::kMinimizeToTray, kDefaultMinimizeToTray) != 0;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <exception>
+#include <string>
+#include <string_view>
 
 #include "platform/kernel/Kernel.h"
 #include "platform/kernel/Path.h"
@@ -11,83 +15,117 @@
 
 namespace {
 
-// The value of section/key, or false when the file, the section or the key is missing, or the file
-// can't be read.
-bool Lookup(LPCSTR section, LPCSTR key, LPCSTR fileName, std::string& value) {
+// Calls `use` with the value of section/key and answers true; false when the file, the section or the
+// key is missing, the file can't be read, or there is no memory to read it in.
+template <typename Use>
+bool Lookup(LPCSTR section, LPCSTR key, LPCSTR fileName, Use use) {
     if (!section || !key || !fileName) {
         return false;
     }
     bool found = false;
-    profile::Read(ToNativePath(fileName), [&](const profile::Document& document) {
-        profile::Place place = profile::Locate(document.lines, section, key);
-        std::string name;
-        found = place.key >= 0 && profile::KeyValue(document.lines[size_t(place.key)], name, value);
-    });
+    try {
+        profile::Read(ToNativePath(fileName), [&](const profile::Document& document) {
+            profile::Place place = profile::Locate(document.text, section, key);
+            std::string_view name, value;
+            found = place.key != profile::kNowhere &&
+                    profile::KeyValue(profile::LineAt(document.text, place.key), name, value);
+            if (found) {
+                use(value);
+            }
+        });
+    } catch (const std::exception&) {
+        found = false;  // the path could not be spelled for want of memory: the defaults it is
+    }
     return found;
+}
+
+// Copies what fits of `text` into the buffer, always terminated.
+DWORD CopyOut(std::string_view text, LPSTR buffer, DWORD size) {
+    size_t length = std::min<size_t>(text.size(), size - 1);
+    std::memcpy(buffer, text.data(), length);
+    buffer[length] = '\0';
+    return DWORD(length);
 }
 
 // A line break inside a name or value would let the text start sections and keys of its own;
 // only what comes before it is written.
-std::string OneLine(LPCSTR text) {
-    std::string line = text;
+std::string_view OneLine(LPCSTR text) {
+    std::string_view line = text;
     return line.substr(0, line.find_first_of("\r\n"));
+}
+
+// Puts a whole line at `at` (a line start, or the end of the text), with the text's own line end.
+void InsertLine(std::string& text, size_t at, const std::string& line) {
+    std::string_view lineBreak = profile::LineBreakOf(text);
+    std::string lines;
+    if (at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') {
+        lines += lineBreak;  // the last line had no end of its own
+    }
+    lines += line;
+    lines += lineBreak;
+    text.insert(at, lines);
+}
+
+bool IsBlankLine(const std::string& text, size_t start) {
+    return profile::Trim(profile::LineAt(text, start)).empty();
 }
 
 // A section goes at the end of the file; a key after the section's last entry, before any blank
 // lines that close it.
-void SetKey(profile::Lines& lines, const std::string& section, const std::string& key,
-            const std::string& value) {
-    profile::Place place = profile::Locate(lines, section, key);
-    std::string line = key + "=" + value;
-    if (place.header < 0) {
-        lines.push_back("[" + section + "]");
-        lines.push_back(line);
-    } else if (place.key >= 0) {
-        lines[size_t(place.key)] = line;
+void SetKey(std::string& text, std::string_view section, std::string_view key, std::string_view value) {
+    profile::Place place = profile::Locate(text, section, key);
+    std::string line = std::string(key) + "=" + std::string(value);
+    if (place.header == profile::kNowhere) {
+        InsertLine(text, text.size(), "[" + std::string(section) + "]");
+        InsertLine(text, text.size(), line);
+    } else if (place.key != profile::kNowhere) {
+        text.replace(place.key, profile::LineEnd(text, place.key) - place.key, line);
     } else {
-        int at = place.end;
-        while (at - 1 > place.header && profile::Trim(lines[size_t(at - 1)]).empty()) {
-            --at;
+        size_t at = place.end;
+        for (size_t before = profile::PreviousLine(text, at);
+             before > place.header && IsBlankLine(text, before); before = profile::PreviousLine(text, at)) {
+            at = before;
         }
-        lines.insert(lines.begin() + at, line);
+        InsertLine(text, at, line);
     }
 }
 
-void Change(profile::Lines& lines, LPCSTR section, LPCSTR key, LPCSTR value) {
-    std::string sectionName = profile::Trim(OneLine(section));
+void Change(std::string& text, LPCSTR section, LPCSTR key, LPCSTR value) {
+    std::string_view sectionName = profile::Trim(OneLine(section));
     if (!key) {
-        profile::Place place = profile::Locate(lines, sectionName, "");
-        if (place.header >= 0) {
-            lines.erase(lines.begin() + place.header, lines.begin() + place.end);
+        profile::Place place = profile::Locate(text, sectionName, "");
+        if (place.header != profile::kNowhere) {
+            text.erase(place.header, place.end - place.header);
         }
     } else if (!value) {
-        profile::Place place = profile::Locate(lines, sectionName, OneLine(key));
-        if (place.key >= 0) {
-            lines.erase(lines.begin() + place.key);
+        profile::Place place = profile::Locate(text, sectionName, OneLine(key));
+        if (place.key != profile::kNowhere) {
+            text.erase(place.key, profile::NextLine(text, place.key) - place.key);
         }
     } else {
-        SetKey(lines, sectionName, profile::Trim(OneLine(key)), OneLine(value));
+        SetKey(text, sectionName, profile::Trim(OneLine(key)), OneLine(value));
     }
 }
 
 }  // namespace
 
 UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR fileName) {
-    std::string value;
-    if (!Lookup(section, key, fileName, value) || value.empty()) {
-        return UINT(defaultValue);
-    }
-    size_t i = 0;
-    bool negative = value[0] == '-';
-    if (value[0] == '-' || value[0] == '+') {
-        ++i;
-    }
-    // Wraps like the 32-bit arithmetic it stands for; what follows the digits is ignored.
+    bool given = false;
     uint32_t number = 0;
-    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-        number = number * 10u + uint32_t(value[i] - '0');
-    }
-    return negative ? 0u - number : number;
+    Lookup(section, key, fileName, [&](std::string_view value) {
+        given = !value.empty();
+        size_t i = 0;
+        bool negative = given && value[0] == '-';
+        if (given && (value[0] == '-' || value[0] == '+')) {
+            ++i;
+        }
+        // Wraps like the 32-bit arithmetic it stands for; what follows the digits is ignored.
+        for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
+            number = number * 10u + uint32_t(value[i] - '0');
+        }
+        number = negative ? 0u - number : number;
+    });
+    return given ? number : UINT(defaultValue);
 }
 
 DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer, DWORD size,
@@ -95,17 +133,17 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultValue, 
     if (!buffer || size == 0) {
         return 0;
     }
-    std::string value;
-    if (!Lookup(section, key, fileName, value)) {
-        value = defaultValue ? defaultValue : "";
-        value.erase(value.find_last_not_of(" \t") + 1);
+    DWORD copied = 0;
+    auto copy = [&](std::string_view value) {
+        // The value ends at a zero byte, as a C string does.
+        copied = CopyOut(value.substr(0, value.find('\0')), buffer, size);
+    };
+    if (Lookup(section, key, fileName, copy)) {
+        return copied;
     }
-    // The value ends at a zero byte, as a C string does.
-    value = value.c_str();
-    size_t length = std::min<size_t>(value.size(), size - 1);
-    std::memcpy(buffer, value.data(), length);
-    buffer[length] = '\0';
-    return DWORD(length);
+    std::string_view fallback = defaultValue ? defaultValue : "";
+    size_t last = fallback.find_last_not_of(" \t");
+    return CopyOut(fallback.substr(0, last == std::string_view::npos ? 0 : last + 1), buffer, size);
 }
 
 BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName) {
@@ -113,9 +151,14 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
         SetLastError(ENOENT);
         return FALSE;
     }
-    bool written = profile::Edit(ToNativePath(fileName), [&](profile::Document& document) {
-        Change(document.lines, section, key, value);
-    });
+    bool written = false;
+    try {
+        written = profile::Edit(ToNativePath(fileName), [&](profile::Document& document) {
+            Change(document.text, section, key, value);
+        });
+    } catch (const std::exception&) {
+        errno = ENOMEM;
+    }
     if (!written) {
         SetLastError(DWORD(errno));
     }
@@ -123,7 +166,11 @@ BOOL WritePrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR
 }
 
 ProfileWriteBatch::ProfileWriteBatch(LPCSTR fileName) {
-    profile::OpenBatch(ToNativePath(fileName ? fileName : ""));
+    try {
+        profile::OpenBatch(ToNativePath(fileName ? fileName : ""));
+    } catch (const std::exception&) {
+        // No batch then: each write goes to the file as it is made.
+    }
 }
 
 ProfileWriteBatch::~ProfileWriteBatch() {
@@ -142,4 +189,16 @@ BOOL ProfileWriteBatch::Commit() {
         return FALSE;
     }
     return TRUE;
+}
+
+ProfileReadBatch::ProfileReadBatch(LPCSTR fileName) {
+    try {
+        id_ = profile::OpenReadBatch(ToNativePath(fileName ? fileName : ""));
+    } catch (const std::exception&) {
+        // No batch then: each read reads the file afresh.
+    }
+}
+
+ProfileReadBatch::~ProfileReadBatch() {
+    profile::CloseReadBatch(id_);
 }

@@ -1,12 +1,13 @@
 // Profile (INI) files: sections of key=value lines. Section and key names match without regard to
 // case, values are read trimmed, and a write keeps every other line of the file as it was, in the
-// file's own encoding (8-bit, UTF-8 with a byte-order mark, or UTF-16 LE with one; the text of a UTF-16
-// file reads and writes as UTF-8). A write goes to a temporary file that is renamed over the old one, so
-// the file is never left half-written; it keeps the file's mode and owner and writes through a symbolic
-// link to the file it names. A file that exists but can't be read reads as empty and refuses writes, as
-// a read-only one does, so a user's file is never replaced by one that lost what could not be read.
-// The parsed file is kept between calls while the file stays as it was, so reading many keys costs
-// about one read of the file.
+// file's own encoding (8-bit, UTF-8 with a byte-order mark, or UTF-16 LE or BE, with or without one; the
+// text of a UTF-16 file reads and writes as UTF-8) and with its own line ends, which the lines it adds
+// take too. A write goes to a temporary file that is renamed over the old one, so the file is never
+// left half-written; it keeps the file's mode and owner and writes through a symbolic link to the file
+// it names. A file that exists but can't be read reads as empty and refuses writes, as a read-only one
+// does, so a user's file is never replaced by one that lost what could not be read: so does a file
+// larger than the calls read (EFBIG), one whose UTF-16 can only be guessed at (EILSEQ; it reads as
+// well as it can), and one there is no memory for (ENOMEM). No call lets an exception out.
 #pragma once
 
 #include "platform/WinTypes.h"
@@ -39,4 +40,19 @@ public:
 
 private:
     bool committed_ = false;
+};
+
+// Not a platform call: the reads of one file made while it lives share one reading of it, as the dozen
+// options read at start-up do; outside a batch each read reads the file afresh, and once it goes
+// nothing of the file is kept. Writes made meanwhile are seen by the next read. Opening one closes any
+// other. The platform's own profile calls need no such help, and on Windows it does nothing.
+class ProfileReadBatch {
+public:
+    explicit ProfileReadBatch(LPCSTR fileName);
+    ~ProfileReadBatch();
+    ProfileReadBatch(const ProfileReadBatch&) = delete;
+    ProfileReadBatch& operator=(const ProfileReadBatch&) = delete;
+
+private:
+    unsigned id_ = 0;
 };

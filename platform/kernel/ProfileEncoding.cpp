@@ -7,23 +7,63 @@ namespace {
 
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.emplace_back(text, start, i - start);
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-                ++i;
-            }
-            start = i + 1;
+bool IsBreak(uint8_t byte) {
+    return byte == '\r' || byte == '\n';
+}
+
+// How the bytes of a file without a mark look when taken as 16-bit units: how many units have a zero on
+// one side only (as a character of the 8-bit range has in UTF-16), and how many of the file's line-break
+// bytes stand in such a unit.
+struct UnitShape {
+    size_t units = 0;
+    size_t lowOnly = 0;   // the second byte zero: LE
+    size_t highOnly = 0;  // the first byte zero: BE
+    size_t breaks = 0;
+    size_t lowBreaks = 0;
+    size_t highBreaks = 0;
+};
+
+UnitShape ShapeOf(const std::string& bytes) {
+    UnitShape shape;
+    shape.units = bytes.size() / 2;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        uint8_t first = uint8_t(bytes[i]), second = uint8_t(bytes[i + 1]);
+        shape.breaks += size_t(IsBreak(first)) + size_t(IsBreak(second));
+        if (first != 0 && second == 0) {
+            ++shape.lowOnly;
+            shape.lowBreaks += size_t(IsBreak(first));
+        } else if (first == 0 && second != 0) {
+            ++shape.highOnly;
+            shape.highBreaks += size_t(IsBreak(second));
         }
     }
-    if (start < text.size()) {
-        lines.emplace_back(text, start, text.size() - start);
+    if (bytes.size() % 2 != 0) {
+        shape.breaks += size_t(IsBreak(uint8_t(bytes.back())));
     }
-    return lines;
+    return shape;
+}
+
+// A file without a mark is UTF-16 for sure when every one of its units has its zero on the same side.
+// It may well be UTF-16 (and is read so, but not written) when most of its line breaks are such units,
+// or, having none, most of its characters.
+void Guess(const std::string& bytes, Document& document) {
+    if (bytes.find('\0') == std::string::npos) {
+        return;  // no zero byte, no UTF-16
+    }
+    UnitShape shape = ShapeOf(bytes);
+    bool whole = shape.units > 0 && bytes.size() % 2 == 0;
+    if (whole && (shape.lowOnly == shape.units || shape.highOnly == shape.units)) {
+        document.encoding = shape.lowOnly == shape.units ? Encoding::Utf16Le : Encoding::Utf16Be;
+        return;
+    }
+    bool byBreaks = shape.breaks > 0;
+    size_t low = byBreaks ? shape.lowBreaks : shape.lowOnly;
+    size_t high = byBreaks ? shape.highBreaks : shape.highOnly;
+    size_t all = byBreaks ? shape.breaks : shape.units;
+    if (2 * low > all || 2 * high > all) {
+        document.encoding = low > high ? Encoding::Utf16Le : Encoding::Utf16Be;
+        document.certain = false;
+    }
 }
 
 void AppendUtf8(std::string& text, uint32_t code) {
@@ -44,29 +84,31 @@ void AppendUtf8(std::string& text, uint32_t code) {
     }
 }
 
-void AppendUnit(std::string& bytes, uint32_t unit) {
-    bytes.push_back(char(unit & 0xFF));
-    bytes.push_back(char(unit >> 8));
+void AppendUnit(std::string& bytes, uint32_t unit, bool bigEndian) {
+    char low = char(unit & 0xFF), high = char(unit >> 8);
+    bytes.push_back(bigEndian ? high : low);
+    bytes.push_back(bigEndian ? low : high);
 }
 
-void AppendUtf16(std::string& bytes, uint32_t code) {
+void AppendUtf16(std::string& bytes, uint32_t code, bool bigEndian) {
     if (code >= 0x10000) {
         code -= 0x10000;
-        AppendUnit(bytes, 0xD800 | (code >> 10));
-        AppendUnit(bytes, 0xDC00 | (code & 0x3FF));
+        AppendUnit(bytes, 0xD800 | (code >> 10), bigEndian);
+        AppendUnit(bytes, 0xDC00 | (code & 0x3FF), bigEndian);
     } else {
-        AppendUnit(bytes, code);
+        AppendUnit(bytes, code, bigEndian);
     }
 }
 
-// Every 16-bit unit after the mark, pairs of surrogates as one character.
-std::string FromUtf16(const std::string& bytes, std::string& oddByte) {
+// Every 16-bit unit from `start` on, pairs of surrogates as one character.
+std::string FromUtf16(const std::string& bytes, size_t start, bool bigEndian, std::string& oddByte) {
     std::string text;
-    text.reserve(bytes.size());
-    size_t i = 2;
+    text.reserve(bytes.size() / 2 + 4096);  // with room for the lines an edit adds
     auto unitAt = [&](size_t at) {
-        return uint32_t(uint8_t(bytes[at])) | (uint32_t(uint8_t(bytes[at + 1])) << 8);
+        uint32_t first = uint8_t(bytes[at]), second = uint8_t(bytes[at + 1]);
+        return bigEndian ? (first << 8) | second : first | (second << 8);
     };
+    size_t i = start;
     for (; i + 1 < bytes.size(); i += 2) {
         uint32_t unit = unitAt(i);
         if (unit >= 0xD800 && unit < 0xDC00 && i + 3 < bytes.size()) {
@@ -103,7 +145,7 @@ size_t CharacterAt(const std::string& text, size_t at, uint32_t& code) {
     return shortest ? length : 0;
 }
 
-void AppendAsUtf16(std::string& bytes, const std::string& text) {
+void AppendAsUtf16(std::string& bytes, const std::string& text, bool bigEndian) {
     for (size_t i = 0; i < text.size();) {
         uint32_t code = uint8_t(text[i]);
         size_t length = code < 0x80 ? 1 : CharacterAt(text, i, code);
@@ -111,50 +153,69 @@ void AppendAsUtf16(std::string& bytes, const std::string& text) {
             code = uint8_t(text[i]);
             length = 1;
         }
-        AppendUtf16(bytes, code);
+        AppendUtf16(bytes, code, bigEndian);
         i += length;
     }
 }
 
+bool StartsWith(const std::string& bytes, const char* mark, size_t length) {
+    return bytes.compare(0, length, mark, length) == 0;
+}
+
+// The encoding its mark names; false when the file starts with none.
+bool ReadMark(const std::string& bytes, Document& document) {
+    document.marked = true;
+    if (StartsWith(bytes, "\xFF\xFE", 2)) {
+        document.encoding = Encoding::Utf16Le;
+    } else if (StartsWith(bytes, "\xFE\xFF", 2)) {
+        document.encoding = Encoding::Utf16Be;
+    } else if (StartsWith(bytes, kUtf8Mark, 3)) {
+        document.encoding = Encoding::Utf8;
+    } else {
+        document.marked = false;
+    }
+    return document.marked;
+}
+
+bool IsUtf16(Encoding encoding) {
+    return encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be;
+}
+
 }  // namespace
 
-Document Decode(const std::string& bytes) {
+Document Decode(std::string bytes) {
     Document document;
-    if (bytes.size() >= 2 && uint8_t(bytes[0]) == 0xFF && uint8_t(bytes[1]) == 0xFE) {
-        document.encoding = Encoding::Utf16Le;
-        document.lines = SplitLines(FromUtf16(bytes, document.oddByte));
-    } else if (bytes.compare(0, 3, kUtf8Mark) == 0) {
-        document.encoding = Encoding::Utf8Bom;
-        document.lines = SplitLines(bytes.substr(3));
-    } else {
-        document.lines = SplitLines(bytes);
+    if (!ReadMark(bytes, document)) {
+        Guess(bytes, document);
     }
+    bool bigEndian = document.encoding == Encoding::Utf16Be;
+    if (IsUtf16(document.encoding)) {
+        document.text = FromUtf16(bytes, document.marked ? 2 : 0, bigEndian, document.oddByte);
+        return document;
+    }
+    if (document.marked) {
+        bytes.erase(0, 3);
+    }
+    document.text = std::move(bytes);
     return document;
 }
 
-std::string Encode(const Document& document) {
-    std::string bytes;
-    if (document.encoding == Encoding::Utf16Le) {
-        bytes = "\xFF\xFE";
-        for (const std::string& line : document.lines) {
-            AppendAsUtf16(bytes, line);
-            AppendAsUtf16(bytes, "\r\n");
-        }
-        return bytes + document.oddByte;
+Encoded Encode(const Document& document) {
+    Encoded encoded;
+    if (!IsUtf16(document.encoding)) {
+        encoded.head = document.marked ? kUtf8Mark : "";
+        encoded.text = document.text;
+        return encoded;
     }
-    size_t size = 3;
-    for (const std::string& line : document.lines) {
-        size += line.size() + 2;
+    std::string& bytes = encoded.head;
+    bool bigEndian = document.encoding == Encoding::Utf16Be;
+    bytes.reserve(2 + 2 * document.text.size() + document.oddByte.size());
+    if (document.marked) {
+        AppendUnit(bytes, 0xFEFF, bigEndian);
     }
-    bytes.reserve(size);
-    if (document.encoding == Encoding::Utf8Bom) {
-        bytes = kUtf8Mark;
-    }
-    for (const std::string& line : document.lines) {
-        bytes += line;
-        bytes += "\r\n";
-    }
-    return bytes;
+    AppendAsUtf16(bytes, document.text, bigEndian);
+    bytes += document.oddByte;
+    return encoded;
 }
 
 }  // namespace profile

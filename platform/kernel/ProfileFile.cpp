@@ -4,8 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <new>
 
 namespace profile {
 namespace {
@@ -13,22 +16,14 @@ namespace {
 // Longer chains are taken for loops, as the system itself does.
 constexpr int kMaxLinks = 40;
 
-Stamp StampFrom(const struct stat& info) {
-    Stamp stamp;
-    stamp.device = info.st_dev;
-    stamp.inode = info.st_ino;
-    stamp.size = info.st_size;
-    stamp.modified = info.st_mtim;
-    stamp.changed = info.st_ctim;
-    return stamp;
-}
+constexpr size_t kEditRoom = 4096;
 
 std::string FolderOf(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
         ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
@@ -41,6 +36,53 @@ bool WriteAll(int fd, const std::string& bytes) {
         done += size_t(wrote);
     }
     return true;
+}
+
+// Reads the open file whole into `bytes`; errno says why not.
+FileState ReadOpen(int fd, std::string& bytes) {
+    struct stat info;
+    if (::fstat(fd, &info) != 0) {
+        return FileState::Unreadable;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return FileState::Unreadable;
+    }
+    if (uintmax_t(info.st_size) > kMaxFileBytes) {
+        errno = EFBIG;
+        return FileState::Unreadable;
+    }
+    try {
+        // A byte to spare, so that a read at the end of a file that has not grown finds it at once, and
+        // room for the lines an edit adds without another copy of the file.
+        bytes.reserve(size_t(info.st_size) + kEditRoom);
+        bytes.assign(size_t(info.st_size) + 1, '\0');
+        size_t done = 0;
+        for (;;) {
+            if (done == bytes.size()) {
+                if (done > kMaxFileBytes) {
+                    errno = EFBIG;  // it grew past the limit since fstat
+                    return FileState::Unreadable;
+                }
+                bytes.resize(std::min(done + 65536, kMaxFileBytes + 1));
+            }
+            ssize_t got = ::read(fd, &bytes[done], bytes.size() - done);
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got < 0) {
+                return FileState::Unreadable;
+            }
+            if (got == 0) {
+                bytes.resize(done);
+                return FileState::Read;
+            }
+            done += size_t(got);
+        }
+    } catch (const std::bad_alloc&) {
+        errno = ENOMEM;
+        return FileState::Unreadable;
+    }
 }
 
 // May the file at `path` (followed, no link) be replaced? Errno says why not.
@@ -79,12 +121,6 @@ bool TakeOver(int fd, const struct stat* old) {
 
 }  // namespace
 
-bool operator==(const Stamp& a, const Stamp& b) {
-    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
-           a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
-}
-
 std::string FollowLinks(const std::string& nativePath) {
     std::string path = nativePath;
     for (int i = 0; i < kMaxLinks; ++i) {
@@ -103,83 +139,20 @@ std::string FollowLinks(const std::string& nativePath) {
     return path;
 }
 
-FileState StampOf(const std::string& nativePath, Stamp& stamp) {
-    struct stat info;
-    if (::stat(nativePath.c_str(), &info) != 0) {
-        return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
-    }
-    stamp = StampFrom(info);
-    return FileState::Read;
-}
-
-FileState ReadWhole(const std::string& nativePath, std::string& bytes, Stamp& stamp) {
+FileState ReadWhole(const std::string& nativePath, std::string& bytes) {
     // Not blocking: a pipe by this name would otherwise wait for a writer.
     int fd = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return errno == ENOENT ? FileState::Missing : FileState::Unreadable;
     }
-    struct stat info;
-    FileState state = FileState::Unreadable;
-    if (::fstat(fd, &info) != 0) {
-        // errno says why
-    } else if (!S_ISREG(info.st_mode)) {
-        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
-    } else {
-        stamp = StampFrom(info);
-        bytes.assign(size_t(info.st_size), '\0');
-        size_t done = 0;
-        for (;;) {
-            if (done == bytes.size()) {
-                bytes.resize(done + 65536);  // the file may have grown since fstat
-            }
-            ssize_t got = ::read(fd, &bytes[done], bytes.size() - done);
-            if (got < 0 && errno == EINTR) {
-                continue;
-            }
-            if (got <= 0) {
-                state = got == 0 ? FileState::Read : FileState::Unreadable;
-                break;
-            }
-            done += size_t(got);
-        }
-        bytes.resize(done);
-    }
+    FileState state = ReadOpen(fd, bytes);
     int error = errno;
     ::close(fd);
     errno = error;
     return state;
 }
 
-bool HoldsExactly(const std::string& nativePath, const std::string& bytes, Stamp& stamp) {
-    int fd = ::open(nativePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat info;
-    bool same = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && size_t(info.st_size) == bytes.size();
-    if (same) {
-        stamp = StampFrom(info);
-    }
-    static char piece[1 << 16];
-    size_t done = 0;
-    while (same) {
-        ssize_t got = ::read(fd, piece, sizeof(piece));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            same = got == 0 && done == bytes.size();
-            break;
-        }
-        same =
-            done + size_t(got) <= bytes.size() && bytes.compare(done, size_t(got), piece, size_t(got)) == 0;
-        done += size_t(got);
-    }
-    ::close(fd);
-    return same;
-}
-
-bool ReplaceWhole(const std::string& nativePath, const std::string& bytes, Stamp& stamp) {
+bool ReplaceWhole(const std::string& nativePath, std::string_view head, std::string_view tail) {
     struct stat old;
     bool exists = false;
     if (!Replaceable(nativePath, old, exists)) {
@@ -190,7 +163,8 @@ bool ReplaceWhole(const std::string& nativePath, const std::string& bytes, Stamp
     if (fd < 0) {
         return false;
     }
-    bool written = TakeOver(fd, exists ? &old : nullptr) && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool written =
+        TakeOver(fd, exists ? &old : nullptr) && WriteAll(fd, head) && WriteAll(fd, tail) && ::fsync(fd) == 0;
     int error = errno;
     written = ::close(fd) == 0 && written;
     if (!written || std::rename(temporary.c_str(), nativePath.c_str()) != 0) {
@@ -204,9 +178,6 @@ bool ReplaceWhole(const std::string& nativePath, const std::string& bytes, Stamp
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);
-    }
-    if (StampOf(nativePath, stamp) != FileState::Read) {
-        stamp = Stamp();  // written; the next read looks at the file afresh
     }
     return true;
 }

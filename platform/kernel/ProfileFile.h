@@ -3,40 +3,27 @@
 // a link into a file of its own.
 #pragma once
 
-#include <ctime>
+#include <cstddef>
 #include <string>
-
-#include <sys/types.h>
+#include <string_view>
 
 namespace profile {
 
-// What the system says about a file's contents: any change to them changes one of these.
-struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-};
-bool operator==(const Stamp& a, const Stamp& b);
+// Larger files are not read: whatever they hold, no options file grows that large, and reading one
+// would cost memory out of all proportion to the dozen keys wanted from it.
+constexpr size_t kMaxFileBytes = size_t(64) << 20;
 
 enum class FileState { Missing, Read, Unreadable };
 
 // The file a chain of symbolic links starting at `nativePath` ends at (the path itself when it is no
 // link), whether or not that file exists yet.
 std::string FollowLinks(const std::string& nativePath);
-// The file's stamp; Missing when there is no file, Unreadable (errno set) when it can't be looked at.
-FileState StampOf(const std::string& nativePath, Stamp& stamp);
-// Every byte of the file and its stamp. Unreadable (errno set) when the file exists but is no plain file
-// or any read fails.
-FileState ReadWhole(const std::string& nativePath, std::string& bytes, Stamp& stamp);
-// Whether the file holds exactly `bytes` (read a piece at a time, so no copy of a large file is made);
-// `stamp` is its stamp then. False also when it can't be read.
-bool HoldsExactly(const std::string& nativePath, const std::string& bytes, Stamp& stamp);
-// Replaces the file with `bytes`: a temporary file in its folder, with its mode and owner, flushed to
-// disk and renamed over it, so the file is either the old one or the new one, never a mix. Fails
-// (errno set, file untouched) when the file is read-only, no plain file, or not writable by us. On
-// success `stamp` is the new file's.
-bool ReplaceWhole(const std::string& nativePath, const std::string& bytes, Stamp& stamp);
+// Every byte of the file. Unreadable (errno set) when the file exists but is no plain file, is larger
+// than kMaxFileBytes (EFBIG), can't be held in memory (ENOMEM) or any read fails.
+FileState ReadWhole(const std::string& nativePath, std::string& bytes);
+// Replaces the file with `head` followed by `tail`: a temporary file in its folder, with its mode and
+// owner, flushed to disk and renamed over it, so the file is either the old one or the new one, never a
+// mix. Fails (errno set, file untouched) when the file is read-only, no plain file, or not writable by us.
+bool ReplaceWhole(const std::string& nativePath, std::string_view head, std::string_view tail);
 
 }  // namespace profile

@@ -1,180 +1,222 @@
 #include "platform/kernel/ProfileStore.h"
 
 #include <cerrno>
-#include <cstdint>
-#include <ctime>
+#include <exception>
 #include <mutex>
+#include <utility>
 
 #include "platform/kernel/ProfileFile.h"
 
 namespace profile {
 namespace {
 
-// A file's times tell every change only once it has been still for longer than the coarsest clock a
-// file system keeps them with; until then two writes in one tick look alike, and the bytes decide.
-constexpr int64_t kSettleNanoseconds = 2000000000;
-
-struct Entry {
-    bool valid = false;
-    bool missing = false;
-    std::string path;  // links followed
-    Stamp stamp;
-    std::string bytes;
-    Document document;
-    int64_t knownAt = 0;  // when the bytes were last seen to be the file's
-};
-
-struct Batch {
+struct WriteBatch {
     bool open = false;
-    std::string path;
+    std::string path;  // links followed
     bool edited = false;
     int error = 0;
     Document document;
 };
 
+struct ReadBatch {
+    unsigned id = 0;   // 0 while none is open
+    std::string path;  // links followed
+    bool loaded = false;
+    int error = 0;
+    Document document;
+};
+
 std::mutex guard;
-Entry cache;
-Batch batch;
+WriteBatch writeBatch;
+ReadBatch readBatch;
+unsigned readBatches = 0;
 
-int64_t Nanoseconds(const timespec& time) {
-    return int64_t(time.tv_sec) * 1000000000 + time.tv_nsec;
+// Empties the batch and gives its memory back (a moved-from string may keep its buffer).
+template <typename Batch>
+void Release(Batch& batch) {
+    Batch done = std::move(batch);
+    batch = Batch();
 }
 
-int64_t Now() {
-    timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    return Nanoseconds(now);
-}
-
-bool Settled(const Entry& entry) {
-    return Nanoseconds(entry.stamp.changed) + kSettleNanoseconds <= entry.knownAt;
-}
-
-void ForgetAll(int error) {
-    cache = Entry();
-    errno = error;
-}
-
-void Remember(const std::string& path, const Stamp& stamp, std::string bytes, Document document,
-              int64_t knownAt) {
-    cache.valid = true;
-    cache.missing = false;
-    cache.path = path;
-    cache.stamp = stamp;
-    cache.bytes = std::move(bytes);
-    cache.document = std::move(document);
-    cache.knownAt = knownAt;
-}
-
-// Makes the cache hold the file at `path` (links followed) as it is now; false (errno set) when the
-// file can't be read.
-bool Load(const std::string& path) {
-    Stamp stamp;
-    FileState state = StampOf(path, stamp);
-    bool same = cache.valid && cache.path == path;
-    if (state == FileState::Read && same && !cache.missing && cache.stamp == stamp && Settled(cache)) {
-        return true;
-    }
-    int64_t knownAt = Now();
-    if (state == FileState::Read && same && !cache.missing && HoldsExactly(path, cache.bytes, stamp)) {
-        cache.stamp = stamp;
-        cache.knownAt = knownAt;
-        return true;
-    }
+// The file's document, an empty one when there is no file; false (errno set) when it can't be read.
+bool Load(const std::string& path, Document& document) {
     std::string bytes;
-    if (state == FileState::Read) {
-        state = ReadWhole(path, bytes, stamp);
-    }
-    if (state == FileState::Unreadable) {
-        ForgetAll(errno);
+    if (ReadWhole(path, bytes) == FileState::Unreadable) {
         return false;
     }
-    if (state == FileState::Missing) {
-        cache = Entry();
-        cache.valid = cache.missing = true;
-        cache.path = path;
-        return true;
-    }
-    Document document = Decode(bytes);
-    Remember(path, stamp, std::move(bytes), std::move(document), knownAt);
+    document = Decode(std::move(bytes));
     return true;
 }
 
-bool Save(const std::string& path, Document document) {
-    int64_t knownAt = Now();
-    std::string bytes = Encode(document);
-    Stamp stamp;
-    if (!ReplaceWhole(path, bytes, stamp)) {
-        ForgetAll(errno);
+// As Load, for a document that is to be written back: false (EILSEQ) too when its encoding is a guess.
+bool LoadForEdit(const std::string& path, Document& document) {
+    if (!Load(path, document)) {
         return false;
     }
-    if (document.encoding == Encoding::Utf16Le) {
-        document = Decode(bytes);  // the text as the file now gives it back, not as it was handed in
+    if (!document.certain) {
+        errno = EILSEQ;
+        return false;
     }
-    Remember(path, stamp, std::move(bytes), std::move(document), knownAt);
     return true;
+}
+
+// A write to the file makes what the read batch read of it out of date.
+void Changed(const std::string& path) {
+    if (readBatch.id != 0 && readBatch.path == path) {
+        unsigned id = readBatch.id;
+        Release(readBatch);
+        readBatch.id = id;
+        readBatch.path = path;
+    }
+}
+
+bool Save(const std::string& path, const Document& document) {
+    Changed(path);
+    Encoded bytes = Encode(document);
+    return ReplaceWhole(path, bytes.head, bytes.text);
+}
+
+const Document* ReadBatchDocument(const std::string& path) {
+    if (!readBatch.loaded) {
+        readBatch.loaded = true;
+        if (!Load(path, readBatch.document)) {
+            readBatch.error = errno;
+        }
+    }
+    errno = readBatch.error;
+    return readBatch.error == 0 ? &readBatch.document : nullptr;
+}
+
+bool EditBatch(const std::function<void(Document&)>& edit) {
+    if (writeBatch.error == 0 && !writeBatch.edited) {
+        if (LoadForEdit(writeBatch.path, writeBatch.document)) {
+            writeBatch.edited = true;
+        } else {
+            writeBatch.error = errno;
+        }
+    }
+    if (writeBatch.error != 0) {
+        errno = writeBatch.error;
+        return false;
+    }
+    edit(writeBatch.document);
+    return true;
+}
+
+// Out of memory: a batch taking part fails as a whole, and lets go of what it held.
+void ReadsRanOutOfMemory(const std::string& path) {
+    if (readBatch.id != 0 && readBatch.path == path) {
+        Changed(path);
+        readBatch.loaded = true;
+        readBatch.error = ENOMEM;
+    }
+    errno = ENOMEM;
+}
+
+void WritesRanOutOfMemory(const std::string& path) {
+    if (writeBatch.open && writeBatch.path == path) {
+        Release(writeBatch);
+        writeBatch.open = true;
+        writeBatch.path = path;
+        writeBatch.error = ENOMEM;
+    }
+    errno = ENOMEM;
 }
 
 }  // namespace
 
 bool Read(const std::string& nativePath, const std::function<void(const Document&)>& read) {
     std::lock_guard<std::mutex> lock(guard);
-    std::string path = FollowLinks(nativePath);
-    if (batch.open && batch.edited && batch.path == path) {
-        read(batch.document);
+    std::string path;
+    try {
+        path = FollowLinks(nativePath);
+        if (writeBatch.open && writeBatch.edited && writeBatch.path == path) {
+            read(writeBatch.document);
+            return true;
+        }
+        if (readBatch.id != 0 && readBatch.path == path) {
+            const Document* document = ReadBatchDocument(path);
+            if (document) {
+                read(*document);
+            }
+            return document != nullptr;
+        }
+        Document document;
+        if (!Load(path, document)) {
+            return false;
+        }
+        read(document);
         return true;
-    }
-    if (!Load(path)) {
+    } catch (const std::exception&) {
+        ReadsRanOutOfMemory(path);
         return false;
     }
-    read(cache.document);
-    return true;
 }
 
 bool Edit(const std::string& nativePath, const std::function<void(Document&)>& edit) {
     std::lock_guard<std::mutex> lock(guard);
-    std::string path = FollowLinks(nativePath);
-    if (batch.open && batch.path == path) {
-        if (batch.error == 0 && !batch.edited) {
-            if (Load(path)) {
-                batch.document = cache.document;
-                batch.edited = true;
-            } else {
-                batch.error = errno;
-            }
+    std::string path;
+    try {
+        path = FollowLinks(nativePath);
+        if (writeBatch.open && writeBatch.path == path) {
+            return EditBatch(edit);
         }
-        if (batch.error != 0) {
-            errno = batch.error;
+        Document document;
+        if (!LoadForEdit(path, document)) {
             return false;
         }
-        edit(batch.document);
-        return true;
-    }
-    if (!Load(path)) {
+        edit(document);
+        return Save(path, document);
+    } catch (const std::exception&) {
+        WritesRanOutOfMemory(path);
         return false;
     }
-    // The cached document is edited in place; Save forgets it when the file can't take it.
-    edit(cache.document);
-    return Save(path, std::move(cache.document));
 }
 
 void OpenBatch(const std::string& nativePath) {
     CommitBatch();
     std::lock_guard<std::mutex> lock(guard);
-    batch = Batch();
-    batch.open = true;
-    batch.path = FollowLinks(nativePath);
+    try {
+        writeBatch.path = FollowLinks(nativePath);
+        writeBatch.open = true;
+    } catch (const std::exception&) {
+        Release(writeBatch);  // no batch: each write goes to the file as it is made
+    }
 }
 
 bool CommitBatch() {
     std::lock_guard<std::mutex> lock(guard);
-    Batch done = std::move(batch);
-    batch = Batch();
+    WriteBatch done = std::move(writeBatch);
+    writeBatch = WriteBatch();
     if (done.error != 0) {
         errno = done.error;
         return false;
     }
-    return !done.edited || Save(done.path, std::move(done.document));
+    try {
+        return !done.edited || Save(done.path, done.document);
+    } catch (const std::exception&) {
+        errno = ENOMEM;
+        return false;
+    }
+}
+
+unsigned OpenReadBatch(const std::string& nativePath) {
+    std::lock_guard<std::mutex> lock(guard);
+    Release(readBatch);
+    try {
+        readBatch.path = FollowLinks(nativePath);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    readBatch.id = ++readBatches == 0 ? ++readBatches : readBatches;
+    return readBatch.id;
+}
+
+void CloseReadBatch(unsigned id) {
+    std::lock_guard<std::mutex> lock(guard);
+    if (id != 0 && readBatch.id == id) {
+        Release(readBatch);
+    }
 }
 
 }  // namespace profile

@@ -1,44 +1,100 @@
 #include "platform/kernel/ProfileText.h"
 
-#include <strings.h>
-
 namespace profile {
 namespace {
 
-bool Same(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+}
+
+bool IsBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// Names match without regard to case, byte for byte otherwise.
+bool Same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first '[' from `from` on that opens a header line (only blanks before it on its line), kNowhere
+// when there is none. Only the blanks before each '[' are looked at again, so a search costs one pass
+// over the text.
+size_t NextBracket(std::string_view text, size_t from) {
+    for (size_t at = text.find('[', from); at != kNowhere; at = text.find('[', at + 1)) {
+        size_t start = at;
+        while (start > 0 && IsBlank(text[start - 1])) {
+            --start;
+        }
+        if (start == 0 || IsBreak(text[start - 1])) {
+            return at;
+        }
+    }
+    return kNowhere;
+}
+
+// Whether the header whose '[' is at `bracket` names `wanted` (trimmed), told from the first bytes that
+// differ, so that the many headers of other names cost a byte or two each.
+bool Names(std::string_view text, size_t bracket, std::string_view wanted) {
+    size_t at = bracket + 1;
+    while (at < text.size() && IsBlank(text[at])) {
+        ++at;
+    }
+    if (text.size() - at < wanted.size() || !Same(text.substr(at, wanted.size()), wanted)) {
+        return false;
+    }
+    at += wanted.size();
+    while (at < text.size() && IsBlank(text[at])) {
+        ++at;
+    }
+    return at == text.size() || text[at] == ']' || IsBreak(text[at]);
+}
+
+// The start of the line that holds `at`.
+size_t LineStart(std::string_view text, size_t at) {
+    while (at > 0 && !IsBreak(text[at - 1])) {
+        --at;
+    }
+    return at;
 }
 
 }  // namespace
 
-std::string Trim(const std::string& text) {
-    const char* blanks = " \t\v\f";
-    size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return std::string();
+std::string_view Trim(std::string_view text) {
+    size_t first = 0, last = text.size();
+    while (first < last && IsBlank(text[first])) {
+        ++first;
     }
-    size_t last = text.find_last_not_of(blanks);
-    return text.substr(first, last - first + 1);
+    while (last > first && IsBlank(text[last - 1])) {
+        --last;
+    }
+    return text.substr(first, last - first);
 }
 
-bool SectionName(const std::string& line, std::string& name) {
-    // Most lines are keys: they are told apart before anything is copied.
-    size_t first = line.find_first_not_of(" \t\v\f");
-    if (first == std::string::npos || line[first] != '[') {
-        return false;
-    }
-    std::string trimmed = Trim(line);
+bool SectionName(std::string_view line, std::string_view& name) {
+    std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed[0] != '[') {
         return false;
     }
     size_t close = trimmed.find(']');
-    name = Trim(trimmed.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    name = Trim(trimmed.substr(1, close == kNowhere ? kNowhere : close - 1));
     return true;
 }
 
-bool KeyValue(const std::string& line, std::string& key, std::string& value) {
+bool KeyValue(std::string_view line, std::string_view& key, std::string_view& value) {
     size_t equals = line.find('=');
-    if (equals == std::string::npos) {
+    if (equals == kNowhere) {
         return false;
     }
     key = Trim(line.substr(0, equals));
@@ -50,26 +106,83 @@ bool KeyValue(const std::string& line, std::string& key, std::string& value) {
     return true;
 }
 
-Place Locate(const Lines& lines, const std::string& section, const std::string& key) {
+size_t LineEnd(std::string_view text, size_t start) {
+    size_t at = start;
+    while (at < text.size() && !IsBreak(text[at])) {
+        ++at;
+    }
+    return at;
+}
+
+size_t NextLine(std::string_view text, size_t start) {
+    size_t at = LineEnd(text, start);
+    if (at < text.size() && text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') {
+        ++at;
+    }
+    return at < text.size() ? at + 1 : at;
+}
+
+size_t PreviousLine(std::string_view text, size_t start) {
+    size_t at = start;
+    if (at > 0 && text[at - 1] == '\n') {
+        --at;
+        if (at > 0 && text[at - 1] == '\r') {
+            --at;
+        }
+    } else if (at > 0 && text[at - 1] == '\r') {
+        --at;
+    }
+    while (at > 0 && !IsBreak(text[at - 1])) {
+        --at;
+    }
+    return at;
+}
+
+std::string_view LineAt(std::string_view text, size_t start) {
+    return text.substr(start, LineEnd(text, start) - start);
+}
+
+std::string_view LineBreakOf(std::string_view text) {
+    size_t at = LineEnd(text, 0);
+    if (at == text.size()) {
+        return "\r\n";
+    }
+    if (text[at] == '\n') {
+        return "\n";
+    }
+    return text.substr(at + 1, 1) == "\n" ? "\r\n" : "\r";
+}
+
+Place Locate(std::string_view text, std::string_view section, std::string_view key) {
     Place place;
-    std::string wantedSection = Trim(section), wantedKey = Trim(key), name, k, v;
-    for (int i = 0; i < int(lines.size()); ++i) {
-        if (SectionName(lines[size_t(i)], name)) {
-            if (place.header >= 0) {
-                place.end = i;
-                return place;
-            }
-            if (Same(name, wantedSection)) {
-                place.header = i;
-            }
-        } else if (place.header >= 0 && place.key < 0 && KeyValue(lines[size_t(i)], k, v) &&
-                   Same(k, wantedKey)) {
-            place.key = i;
+    std::string_view wantedSection = Trim(section), wantedKey = Trim(key), name, k, v;
+    if (wantedSection.find(']') != kNowhere) {
+        return place;  // a header's name ends at its first ']'
+    }
+    size_t bracket = NextBracket(text, 0);
+    while (bracket != kNowhere && !Names(text, bracket, wantedSection)) {
+        bracket = NextBracket(text, bracket + 1);
+    }
+    if (bracket == kNowhere) {
+        return place;
+    }
+    place.header = LineStart(text, bracket);
+    size_t line = NextLine(text, place.header);
+    for (; line < text.size(); line = NextLine(text, line)) {
+        std::string_view content = LineAt(text, line);
+        if (SectionName(content, name)) {
+            place.end = line;
+            return place;
+        }
+        if (KeyValue(content, k, v) && Same(k, wantedKey)) {
+            place.key = line;
+            // The rest of the section is only looked through for its end.
+            bracket = NextBracket(text, NextLine(text, line));
+            place.end = bracket == kNowhere ? text.size() : LineStart(text, bracket);
+            return place;
         }
     }
-    if (place.header >= 0) {
-        place.end = int(lines.size());
-    }
+    place.end = text.size();
     return place;
 }
 

@@ -20,6 +20,15 @@ public:
     int Commit() { return 1; }
 };
 
+// Reads of one profile file sharing one reading of it elsewhere; the system's profile calls need no
+// such help either.
+class ProfileReadBatch {
+public:
+    explicit ProfileReadBatch(const char*) {}
+    ProfileReadBatch(const ProfileReadBatch&) = delete;
+    ProfileReadBatch& operator=(const ProfileReadBatch&) = delete;
+};
+
 // The signed coordinates packed into a mouse message's lParam (the system declares these in a header
 // whose other macros would rename the class library's methods, so they are ours).
 #ifndef GET_X_LPARAM

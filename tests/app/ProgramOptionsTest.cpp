@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/Options.h"
 #include "app/ProgramOptions.h"
 #include "platform/kernel/Path.h"
+#include "platform/kernel/ProfileFile.h"
 #include "platform/user/WindowModel.h"
 #include "tests/app/AppFixture.h"
 #include "tests/platform/UserActions.h"
@@ -199,15 +201,22 @@ TEST_F(ProgramOptionsTest, AnOkThatCantSaveSaysWhyAndTheChoicesHoldForThisRun) {
     char ownPath[4096] = "";
     GetModuleFileNameA(nullptr, ownPath, sizeof ownPath);
     const std::string before = "[GENERAL]\r\nMinimizeToTray:=0\r\n[GAME]\r\nnofives=0\r\n";
+    const size_t tooLarge = profile::kMaxFileBytes + 1;
     struct Case {
         const char* what;
         std::function<void()> spoil;
         std::string expectedText;
+        size_t fileSize;  // the file is `before`, then zeros to this size
     } cases[] = {
         {"a read-only file", [&] { chmod(ToNativePath(IniPath().c_str()).c_str(), 0444); },
-         "Could not save the options to " + ToNativePath(IniPath().c_str()) + ": Permission denied."},
+         "Could not save the options to " + ToNativePath(IniPath().c_str()) + ": Permission denied.",
+         before.size()},
         {"a folder with no usable path", [] { OverrideModuleFileName(""); },
-         "Could not save the options to Korvane.ini: the program's folder has no usable path."},
+         "Could not save the options to Korvane.ini: the program's folder has no usable path.",
+         before.size()},
+        {"a file larger than the profile calls read",
+         [&] { ASSERT_EQ(truncate(ToNativePath(IniPath().c_str()).c_str(), off_t(tooLarge)), 0); },
+         "Could not save the options to " + ToNativePath(IniPath().c_str()) + ": File too large.", tooLarge},
     };
     for (const Case& c : cases) {
         WriteIni(before);
@@ -240,7 +249,10 @@ TEST_F(ProgramOptionsTest, AnOkThatCantSaveSaysWhyAndTheChoicesHoldForThisRun) {
         EXPECT_EQ(PlaySpeed, 5) << c.what;
         EXPECT_TRUE(OptionsChanged) << c.what;
         OverrideModuleFileName(ownPath);
-        EXPECT_EQ(ReadIni(), before) << c.what;
+        const std::string after = ReadIni();
+        EXPECT_EQ(after.size(), c.fileSize) << c.what;
+        EXPECT_EQ(after.substr(0, before.size()), before) << c.what;
+        EXPECT_EQ(after.find_first_not_of('\0', before.size()), std::string::npos) << c.what;
         chmod(ToNativePath(IniPath().c_str()).c_str(), 0644);
     }
 }
