@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <climits>
 #include <csignal>
@@ -16,83 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/PngBytes.h"
+
 namespace {
 
 using namespace std::string_literals;
-using Bytes = std::vector<uint8_t>;
-
-// A picture whose every pixel differs from its neighbours, with an odd width so BMP rows are padded.
-Picture Gradient(int32_t width, int32_t height) {
-    Picture p;
-    p.width = width;
-    p.height = height;
-    for (int32_t y = 0; y < height; ++y) {
-        for (int32_t x = 0; x < width; ++x) {
-            p.rgb.push_back(uint8_t(x * 7));
-            p.rgb.push_back(uint8_t(y * 11));
-            p.rgb.push_back(uint8_t(x * y));
-        }
-    }
-    return p;
-}
-
-void Put32BigEndian(Bytes& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(uint8_t(v >> shift));
-    }
-}
+using namespace png_bytes;
 
 void Poke32(Bytes& bytes, size_t at, uint32_t v) {
     for (int i = 0; i < 4; ++i) {
         bytes[at + i] = uint8_t(v >> (8 * i));
     }
-}
-
-Bytes Chunk(const char* type, const Bytes& data) {
-    Bytes body(type, type + 4);
-    body.insert(body.end(), data.begin(), data.end());
-    Bytes out;
-    Put32BigEndian(out, uint32_t(data.size()));
-    out.insert(out.end(), body.begin(), body.end());
-    Put32BigEndian(out, uint32_t(crc32(0, body.data(), uInt(body.size()))));
-    return out;
-}
-
-Bytes Ihdr(uint32_t width, uint32_t height, uint8_t colourType = 2) {
-    Bytes data;
-    Put32BigEndian(data, width);
-    Put32BigEndian(data, height);
-    data.insert(data.end(), {8, colourType, 0, 0, 0});
-    return Chunk("IHDR", data);
-}
-
-Bytes Deflated(const Bytes& raw) {
-    uLongf size = compressBound(uLong(raw.size()));
-    Bytes packed(size);
-    compress2(packed.data(), &size, raw.data(), uLong(raw.size()), 9);
-    packed.resize(size);
-    return packed;
-}
-
-Bytes Idat(const Bytes& raw) {
-    return Chunk("IDAT", Deflated(raw));
-}
-
-// A chunk's data: `head` (its NULs too), then `tail`.
-Bytes Fields(const std::string& head, const Bytes& tail = {}) {
-    Bytes out(head.begin(), head.end());
-    out.insert(out.end(), tail.begin(), tail.end());
-    return out;
-}
-
-Bytes Png(const std::vector<Bytes>& chunks) {
-    Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    for (const Bytes& c : chunks) {
-        out.insert(out.end(), c.begin(), c.end());
-    }
-    const Bytes end = Chunk("IEND", {});
-    out.insert(out.end(), end.begin(), end.end());
-    return out;
 }
 
 // Unfiltered rows of `channels` bytes per pixel, every byte `value`.
@@ -121,17 +54,6 @@ Bytes MaskedBmp(uint32_t headerBytes, const std::vector<uint32_t>& masks, const 
     Poke32(bmp, 10, uint32_t(bmp.size()));
     bmp.insert(bmp.end(), pixels.begin(), pixels.end());
     return bmp;
-}
-
-// The picture's rows as unfiltered 8-bit RGB image data.
-Bytes RawRows(const Picture& p) {
-    Bytes raw;
-    for (int32_t y = 0; y < p.height; ++y) {
-        raw.push_back(0);
-        const auto row = p.rgb.begin() + size_t(y) * p.width * 3;
-        raw.insert(raw.end(), row, row + p.width * 3);
-    }
-    return raw;
 }
 
 // Peak resident memory of this process so far.
@@ -346,11 +268,7 @@ TEST_F(PictureFileTest, ChunksBesideThePixelsChangeNoPixel) {
 // megabytes (and once did, kept in memory to the end of the read).
 TEST_F(PictureFileTest, CompressedTextCostsNoMemory) {
     const Picture want = Gradient(37, 23);
-    const Bytes text = Chunk("zTXt", Fields("Comment\0\0"s, Deflated(Bytes(7500000, 'a'))));
-    std::vector<Bytes> chunks = {Ihdr(37, 23)};
-    chunks.insert(chunks.end(), 32, text);
-    chunks.push_back(Idat(RawRows(want)));
-    const std::string path = Write("much-text.png", Png(chunks));
+    const std::string path = Write("much-text.png", PngWithText(want, CompressedText(7500000), 32));
 
     const int64_t before = PeakMemoryBytes();
     Picture got;
