@@ -15,7 +15,6 @@
 #include "engine/Engine.h"
 #include "platform/kernel/Path.h"
 #include "tests/support/ProcessReset.h"
-#include "tools/pictures/PictureFile.h"
 
 ZEMBO_PROCESS_RESET(ResetAppTables) {
     ResetOptions();
@@ -48,19 +47,6 @@ int Canvas::DifferencesInside(const Canvas& other, const RECT& rect) const {
 
 int Canvas::DifferencesOutside(const Canvas& other, const RECT& rect) const {
     return DifferencesInside(other, RECT{0, 0, width_, height_}) - DifferencesInside(other, rect);
-}
-
-bool Canvas::SaveBmp(const std::string& path) const {
-    Picture picture;
-    picture.width = width_;
-    picture.height = height_;
-    for (int y = 0; y < height_; ++y) {
-        for (int x = 0; x < width_; ++x) {
-            const COLORREF c = At(x, y);
-            picture.rgb.insert(picture.rgb.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
-        }
-    }
-    return WriteBmp(picture, path);
 }
 
 void CaptureClient(HWND window, Canvas& into) {

@@ -22,8 +22,6 @@ public:
     // Pixels that differ from the other canvas, counted inside and outside the rectangle.
     int DifferencesInside(const Canvas& other, const RECT& rect) const;
     int DifferencesOutside(const Canvas& other, const RECT& rect) const;
-    // Writes the picture as a 24-bit BMP file (for looking at a failure).
-    bool SaveBmp(const std::string& path) const;
 
 private:
     int width_;
