@@ -39,6 +39,21 @@ bool Lookup(LPCSTR section, LPCSTR key, LPCSTR fileName, Use use) {
     return found;
 }
 
+// The value's leading decimal integer (optional sign), 0 without one. It wraps like the 32-bit arithmetic
+// it stands for; what follows the digits is ignored.
+uint32_t LeadingInteger(std::string_view value) {
+    size_t i = 0;
+    bool negative = !value.empty() && value[0] == '-';
+    if (!value.empty() && (value[0] == '-' || value[0] == '+')) {
+        ++i;
+    }
+    uint32_t number = 0;
+    for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
+        number = number * 10u + uint32_t(value[i] - '0');
+    }
+    return negative ? 0u - number : number;
+}
+
 // Copies what fits of `text` into the buffer, always terminated.
 DWORD CopyOut(std::string_view text, LPSTR buffer, DWORD size) {
     size_t length = std::min<size_t>(text.size(), size - 1);
@@ -114,16 +129,7 @@ UINT GetPrivateProfileIntA(LPCSTR section, LPCSTR key, INT defaultValue, LPCSTR 
     uint32_t number = 0;
     Lookup(section, key, fileName, [&](std::string_view value) {
         given = !value.empty();
-        size_t i = 0;
-        bool negative = given && value[0] == '-';
-        if (given && (value[0] == '-' || value[0] == '+')) {
-            ++i;
-        }
-        // Wraps like the 32-bit arithmetic it stands for; what follows the digits is ignored.
-        for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-            number = number * 10u + uint32_t(value[i] - '0');
-        }
-        number = negative ? 0u - number : number;
+        number = LeadingInteger(value);
     });
     return given ? number : UINT(defaultValue);
 }
