@@ -8,7 +8,6 @@
 #include <csignal>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "platform/user/Input.h"
@@ -18,6 +17,7 @@
 
 namespace {
 
+using x11test::Eventually;
 using x11test::PointerEvent;
 
 const std::vector<unsigned long> kGreen = {0x336633};
@@ -31,21 +31,12 @@ bool HasPress(const std::vector<PointerEvent>& events) {
     return false;
 }
 
+// Another process starts and connects in its own time, under a sanitizer slowly.
+constexpr std::chrono::seconds kProcessTime{20};
+
 class X11MouseTargetTest : public X11Fixture {
 protected:
     static bool PrimaryDown() { return Client().FirstButtonDown(); }
-
-    // Polls `done` for up to twenty seconds: another process starts and connects in its own time.
-    static bool Within20s(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= deadline) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
 };
 
 TEST_F(X11MouseTargetTest, NothingPressedOnAPopupOverTheGame) {
@@ -82,11 +73,11 @@ TEST_F(X11MouseTargetTest, AStopSignalDuringADragLetsTheButtonGo) {
             execl(ZEMBO_DRAG_HELPER, ZEMBO_DRAG_HELPER, display.c_str(), "drag target", nullptr);
             _exit(127);
         }
-        bool pressed = Within20s([&] { return PrimaryDown(); });
+        bool pressed = Eventually([&] { return PrimaryDown(); }, kProcessTime);
         EXPECT_TRUE(pressed) << "signal " << signal;
         kill(child, signal);
         int status = 0;
-        bool ended = Within20s([&] { return waitpid(child, &status, WNOHANG) == child; });
+        bool ended = Eventually([&] { return waitpid(child, &status, WNOHANG) == child; }, kProcessTime);
         if (!ended) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);

@@ -13,21 +13,13 @@ namespace {
 
 const int kStripe = 8;
 
-bool Wait(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (done()) {
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return false;
-}
+// What the server does for a window of ours (mapping it, say) takes a while under a window manager.
+constexpr std::chrono::seconds kServerTime{5};
 
 }  // namespace
 
-bool Eventually(const std::function<bool()>& done) {
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() >= deadline) {
             return false;
@@ -56,9 +48,12 @@ void XTestClient::CloseAllWindows() {
     }
     windows_.clear();
     server_.Sync();
-    Wait([&] {
-        return server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetClientList), XA_WINDOW).empty();
-    });
+    Eventually(
+        [&] {
+            return server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetClientList), XA_WINDOW)
+                .empty();
+        },
+        kServerTime);
     // Nothing of this test's events is left for the next one.
     while (XPending(server_.Raw()) > 0) {
         XEvent event;
@@ -148,30 +143,34 @@ XId XTestClient::MakePopup(int x, int y, int w, int h) {
 }
 
 bool XTestClient::WaitUntilManaged(XId window) {
-    return Wait([&] {
-        XWindowAttributes attributes;
-        XGetWindowAttributes(server_.Raw(), window, &attributes);
-        // The manager focuses a new window last, once it has framed, placed and stacked it.
-        std::vector<long> active =
-            server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetActiveWindow), XA_WINDOW);
-        return attributes.map_state == IsViewable && FrameExtents(window).size() == 4 && active.size() == 1 &&
-               XId(active[0]) == window;
-    });
+    return Eventually(
+        [&] {
+            XWindowAttributes attributes;
+            XGetWindowAttributes(server_.Raw(), window, &attributes);
+            // The manager focuses a new window last, once it has framed, placed and stacked it.
+            std::vector<long> active =
+                server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetActiveWindow), XA_WINDOW);
+            return attributes.map_state == IsViewable && FrameExtents(window).size() == 4 &&
+                   active.size() == 1 && XId(active[0]) == window;
+        },
+        kServerTime);
 }
 
 void XTestClient::Destroy(XId window) {
     XDestroyWindow(server_.Raw(), window);
     windows_.erase(std::remove(windows_.begin(), windows_.end(), window), windows_.end());
     server_.Sync();
-    Wait([&] {
-        for (long listed :
-             server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetClientList), XA_WINDOW)) {
-            if (XId(listed) == window) {
-                return false;
+    Eventually(
+        [&] {
+            for (long listed :
+                 server_.Longs(server_.Root(), server_.Atom(x11::AtomName::NetClientList), XA_WINDOW)) {
+                if (XId(listed) == window) {
+                    return false;
+                }
             }
-        }
-        return true;
-    });
+            return true;
+        },
+        kServerTime);
 }
 
 void XTestClient::ClientOrigin(XId window, int& x, int& y) {

@@ -3,6 +3,7 @@
 // events its windows get. It is what the backend has to mirror, read and send input to.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,9 +20,9 @@ struct PointerEvent {
     int button;  // 1..3 for presses and releases
 };
 
-// Polls `done` until it holds or two seconds pass: for what another program (the window manager)
-// does in its own time.
-bool Eventually(const std::function<bool()>& done);
+// Polls `done` until it holds or `limit` passes: for what another program (the window manager, a
+// process of the test's) does in its own time.
+bool Eventually(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(2));
 
 class XTestClient {
 public:
