@@ -10,11 +10,11 @@
 namespace {
 
 HWND GameWindow() {
-    sim::ForeignWindowSpec spec;
-    spec.className = "Chrome_WidgetWin_1";
-    spec.title = "Game";
-    spec.rect = RECT{100, 50, 948, 650};
-    HWND window = sim::Desktop().CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = "Chrome_WidgetWin_1";
+    params.title = "Game";
+    params.rect = RECT{100, 50, 948, 650};
+    HWND window = sim::Desktop().CreateForeignWindow(params);
     Surface& picture = sim::Desktop().Picture(window);
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {

@@ -114,11 +114,11 @@ BENCHMARK(BM_FindResizeMarkerOnPlainPage)->Unit(benchmark::kMicrosecond);
 
 void BM_CaptureWindowArea(benchmark::State& state) {
     ResetPlatform();
-    sim::ForeignWindowSpec spec;
-    spec.className = "Chrome_WidgetWin_1";
-    spec.title = "Game";
-    spec.rect = RECT{100, 80, 948, 680};
-    HWND window = sim::Desktop().CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = "Chrome_WidgetWin_1";
+    params.title = "Game";
+    params.rect = RECT{100, 80, 948, 680};
+    HWND window = sim::Desktop().CreateForeignWindow(params);
     Surface& picture = sim::Desktop().Picture(window);
     for (int y = 0; y < picture.Height(); ++y) {
         for (int x = 0; x < picture.Width(); ++x) {
@@ -143,12 +143,12 @@ public:
         ResetPlatform();
         ResetScreenReaderState();
         Canvas page = practice::RenderPage(SampleView(turn));
-        sim::ForeignWindowSpec spec;
-        spec.className = "Chrome_WidgetWin_1";
-        spec.title = "Dominoes";
-        spec.rect = RECT{40, 30, 40 + 8 + 848 + 8, 30 + 80 + 600 + 8};
-        spec.clientInset = RECT{8, 80, 8, 8};
-        window = sim::Desktop().CreateForeignWindow(spec);
+        sim::ForeignWindowParams params;
+        params.className = "Chrome_WidgetWin_1";
+        params.title = "Dominoes";
+        params.rect = RECT{40, 30, 40 + 8 + 848 + 8, 30 + 80 + 600 + 8};
+        params.clientInset = RECT{8, 80, 8, 8};
+        window = sim::Desktop().CreateForeignWindow(params);
         Surface& picture = sim::Desktop().Picture(window);
         for (int y = 0; y < page.Height(); ++y) {
             for (int x = 0; x < page.Width(); ++x) {

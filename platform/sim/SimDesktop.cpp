@@ -38,24 +38,24 @@ POINT SimDesktop::DesktopDpi() {
 }
 
 // A program that opens a visible window gets it in front, as on a real desktop.
-HWND SimDesktop::CreateForeignWindow(const ForeignWindowSpec& spec) {
-    HWND window = windows::Create(WindowOwner::Foreign, spec.className, spec.title, spec.style,
-                                  spec.topmost ? WS_EX_TOPMOST : 0, spec.rect, spec.clientInset, nullptr);
+HWND SimDesktop::CreateForeignWindow(const ForeignWindowParams& params) {
+    HWND window = windows::Create(WindowOwner::Foreign, params.className, params.title, params.style,
+                                  params.topmost ? WS_EX_TOPMOST : 0, params.rect, params.clientInset, nullptr);
     Window* record = windows::Find(window);
-    record->picture.FillAll(spec.fill);
+    record->picture.FillAll(params.fill);
     foreign_.push_back(Foreign{window, ForeignWindowCallbacks()});
-    if (spec.style & WS_VISIBLE) {
+    if (params.style & WS_VISIBLE) {
         windows::Activate(window);
     }
     return window;
 }
 
-HWND SimDesktop::AddChild(HWND parent, const ChildSpec& spec) {
+HWND SimDesktop::AddChild(HWND parent, const ChildParams& params) {
     Window* record = windows::Find(parent);
     if (!record || record->owner != WindowOwner::Foreign) {
         return nullptr;
     }
-    return windows::Create(WindowOwner::Foreign, spec.className, spec.text, spec.style, 0, spec.rect,
+    return windows::Create(WindowOwner::Foreign, params.className, params.text, params.style, 0, params.rect,
                            RECT{0, 0, 0, 0}, parent);
 }
 

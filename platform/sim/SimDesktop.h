@@ -42,7 +42,7 @@ struct ForeignWindowCallbacks {
     std::function<void()> onResized;
 };
 
-struct ForeignWindowSpec {
+struct ForeignWindowParams {
     std::string className;
     std::string title;
     RECT rect = {0, 0, 800, 600};     // screen coordinates, right and bottom exclusive
@@ -52,7 +52,7 @@ struct ForeignWindowSpec {
     COLORREF fill = 0xFFFFFF;  // the picture's first colour
 };
 
-struct ChildSpec {
+struct ChildParams {
     std::string className;
     std::string text;
     RECT rect = {0, 0, 0, 0};  // in the parent's client coordinates
@@ -83,8 +83,8 @@ public:
     void SetTrayAvailable(bool available) { settings_.hasTray = available; }
 
     // Foreign windows.
-    HWND CreateForeignWindow(const ForeignWindowSpec& spec);
-    HWND AddChild(HWND parent, const ChildSpec& spec);
+    HWND CreateForeignWindow(const ForeignWindowParams& params);
+    HWND AddChild(HWND parent, const ChildParams& params);
     // The window's whole picture, window-relative; paint it directly or through GetWindowDC.
     Surface& Picture(HWND window);
     void SetCallbacks(HWND window, ForeignWindowCallbacks callbacks);

@@ -191,9 +191,9 @@ void X11Desktop::Restack(const std::vector<XId>& bottomFirst) {
         }
     }
     for (auto& entry : own_.All()) {
-        const OwnWindowSpec* spec = own_.SpecOf(entry.first);
+        const OwnWindowParams* params = own_.ParamsOf(entry.first);
         HWND handle = reinterpret_cast<HWND>(entry.first);
-        if (spec && spec->popup && spec->visible && windows::Find(handle)) {
+        if (params && params->popup && params->visible && windows::Find(handle)) {
             windows::BringToTop(handle);
         }
     }

@@ -33,23 +33,23 @@ RECT ManagedFrame(const Window& record) {
     return IsPopup(record) ? RECT{0, 0, 0, 0} : nonclient::InsetFor(record.style, false);
 }
 
-OwnWindowSpec SpecOf(const Window& record, XId transientFor) {
-    OwnWindowSpec spec;
-    spec.transientFor = transientFor;
-    spec.popup = IsPopup(record);
-    spec.visible = (record.style & WS_VISIBLE) != 0;
-    spec.minimized = (record.style & WS_MINIMIZE) != 0;
-    spec.topmost = (record.exStyle & WS_EX_TOPMOST) != 0;
-    spec.minimizeBox = (record.style & WS_MINIMIZEBOX) != 0;
-    spec.closeBox = (record.style & WS_SYSMENU) != 0;
-    spec.resizable = (record.style & WS_THICKFRAME) != 0;
-    spec.title = record.text;
+OwnWindowParams ParamsOf(const Window& record, XId transientFor) {
+    OwnWindowParams params;
+    params.transientFor = transientFor;
+    params.popup = IsPopup(record);
+    params.visible = (record.style & WS_VISIBLE) != 0;
+    params.minimized = (record.style & WS_MINIMIZE) != 0;
+    params.topmost = (record.exStyle & WS_EX_TOPMOST) != 0;
+    params.minimizeBox = (record.style & WS_MINIMIZEBOX) != 0;
+    params.closeBox = (record.style & WS_SYSMENU) != 0;
+    params.resizable = (record.style & WS_THICKFRAME) != 0;
+    params.title = record.text;
     RECT frame = ManagedFrame(record);
-    spec.x = record.rect.left + frame.left;
-    spec.y = record.rect.top + frame.top;
-    spec.width = std::max<int>(record.rect.right - record.rect.left - frame.left - frame.right, 1);
-    spec.height = std::max<int>(record.rect.bottom - record.rect.top - frame.top - frame.bottom, 1);
-    return spec;
+    params.x = record.rect.left + frame.left;
+    params.y = record.rect.top + frame.top;
+    params.width = std::max<int>(record.rect.right - record.rect.left - frame.left - frame.right, 1);
+    params.height = std::max<int>(record.rect.bottom - record.rect.top - frame.top - frame.bottom, 1);
+    return params;
 }
 
 void InvalidateTree(HWND window) {
@@ -93,7 +93,7 @@ void X11Desktop::OwnWindowChanged(HWND window) {
         return;
     }
     bool fresh = !own_.WindowOf(KeyOf(top));
-    own_.Update(KeyOf(top), SpecOf(*record, OwnerXWindow(top)));
+    own_.Update(KeyOf(top), ParamsOf(*record, OwnerXWindow(top)));
     if (fresh) {
         PresentOwnWindow(top);
     }
@@ -112,7 +112,7 @@ void X11Desktop::PresentOwnWindow(HWND window) {
         return;
     }
     // A new title or style is painted too: the X window follows before its pixels go.
-    own_.Update(KeyOf(top), SpecOf(*record, OwnerXWindow(top)));
+    own_.Update(KeyOf(top), ParamsOf(*record, OwnerXWindow(top)));
     RECT frame = ManagedFrame(*record);
     own_.Present(KeyOf(top), record->picture, frame.left, frame.top);
 }

@@ -55,16 +55,16 @@ XOwnWindows::~XOwnWindows() {
     server_.Flush();
 }
 
-XId XOwnWindows::Create(const OwnWindowSpec& spec) {
+XId XOwnWindows::Create(const OwnWindowParams& params) {
     Display* display = server_.Raw();
     XSetWindowAttributes attributes = {};
-    attributes.override_redirect = spec.popup ? True : False;
+    attributes.override_redirect = params.popup ? True : False;
     attributes.event_mask = kEventMask;
     attributes.background_pixmap = None;  // no flash of a background before the first picture
-    XId window = XCreateWindow(display, server_.Root(), spec.x, spec.y, unsigned(std::max(spec.width, 1)),
-                               unsigned(std::max(spec.height, 1)), 0, CopyFromParent, InputOutput,
+    XId window = XCreateWindow(display, server_.Root(), params.x, params.y, unsigned(std::max(params.width, 1)),
+                               unsigned(std::max(params.height, 1)), 0, CopyFromParent, InputOutput,
                                CopyFromParent, CWOverrideRedirect | CWEventMask | CWBackPixmap, &attributes);
-    if (!spec.popup) {
+    if (!params.popup) {
         ::Atom protocols = server_.Atom(AtomName::WmDeleteWindow);
         XSetWMProtocols(display, window, &protocols, 1);
         XClassHint hint = {const_cast<char*>("zembo"), const_cast<char*>("Zembo")};
@@ -75,22 +75,22 @@ XId XOwnWindows::Create(const OwnWindowSpec& spec) {
 
 // Title, boxes and size limits of a framed window; the client area is placed where it is asked to be
 // (static gravity), whatever frame the manager puts round it.
-void XOwnWindows::ApplyHints(XId window, const OwnWindowSpec& spec) {
+void XOwnWindows::ApplyHints(XId window, const OwnWindowParams& params) {
     Display* display = server_.Raw();
-    XStoreName(display, window, spec.title.c_str());
+    XStoreName(display, window, params.title.c_str());
     XChangeProperty(display, window, server_.Atom(AtomName::NetWmName), server_.Atom(AtomName::Utf8String), 8,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(spec.title.data()),
-                    int(spec.title.size()));
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(params.title.data()),
+                    int(params.title.size()));
     long motif[5] = {kHintFunctions | kHintDecorations, kFunctionMove,
                      kDecorBorder | kDecorTitle | kDecorMenu, 0, 0};
-    if (spec.minimizeBox) {
+    if (params.minimizeBox) {
         motif[1] |= kFunctionMinimize;
         motif[2] |= kDecorMinimize;
     }
-    if (spec.closeBox) {
+    if (params.closeBox) {
         motif[1] |= kFunctionClose;
     }
-    if (spec.resizable) {
+    if (params.resizable) {
         motif[1] |= kFunctionResize;
         motif[2] |= kDecorResize;
     }
@@ -99,36 +99,36 @@ void XOwnWindows::ApplyHints(XId window, const OwnWindowSpec& spec) {
                     reinterpret_cast<unsigned char*>(motif), 5);
     XSizeHints* size = XAllocSizeHints();
     size->flags = PPosition | PSize | PWinGravity;
-    size->x = spec.x;
-    size->y = spec.y;
-    size->width = spec.width;
-    size->height = spec.height;
+    size->x = params.x;
+    size->y = params.y;
+    size->width = params.width;
+    size->height = params.height;
     size->win_gravity = StaticGravity;
-    if (!spec.resizable) {
+    if (!params.resizable) {
         size->flags |= PMinSize | PMaxSize;
-        size->min_width = size->max_width = spec.width;
-        size->min_height = size->max_height = spec.height;
+        size->min_width = size->max_width = params.width;
+        size->min_height = size->max_height = params.height;
     }
     XSetWMNormalHints(display, window, size);
     XFree(size);
-    if (spec.transientFor != 0) {
-        XSetTransientForHint(display, window, spec.transientFor);
+    if (params.transientFor != 0) {
+        XSetTransientForHint(display, window, params.transientFor);
     } else {
         XDeleteProperty(display, window, XA_WM_TRANSIENT_FOR);
     }
 }
 
-void XOwnWindows::ApplyState(XId window, const OwnWindowSpec& was, const OwnWindowSpec& spec, bool fresh) {
+void XOwnWindows::ApplyState(XId window, const OwnWindowParams& was, const OwnWindowParams& params, bool fresh) {
     Display* display = server_.Raw();
     bool wasShown = !fresh && was.visible;
-    if (fresh || was.topmost != spec.topmost) {
-        if (!spec.popup) {
-            SetAbove(server_, window, spec.topmost, wasShown);
+    if (fresh || was.topmost != params.topmost) {
+        if (!params.popup) {
+            SetAbove(server_, window, params.topmost, wasShown);
         }
     }
-    if (!spec.visible) {
+    if (!params.visible) {
         if (wasShown) {
-            if (spec.popup) {
+            if (params.popup) {
                 XUnmapWindow(display, window);
             } else {
                 XWithdrawWindow(display, window, DefaultScreen(display));
@@ -136,7 +136,7 @@ void XOwnWindows::ApplyState(XId window, const OwnWindowSpec& was, const OwnWind
         }
         return;
     }
-    if (spec.minimized && !spec.popup) {
+    if (params.minimized && !params.popup) {
         // The initial state covers a window the manager has not taken on yet (it reads the hints
         // when it does); the request covers one it manages already.
         XWMHints* hints = XAllocWMHints();
@@ -162,34 +162,34 @@ void XOwnWindows::ApplyState(XId window, const OwnWindowSpec& was, const OwnWind
     }
 }
 
-XId XOwnWindows::Update(uintptr_t key, const OwnWindowSpec& spec) {
+XId XOwnWindows::Update(uintptr_t key, const OwnWindowParams& params) {
     Display* display = server_.Raw();
     auto found = windows_.find(key);
     bool fresh = found == windows_.end();
-    XId window = fresh ? Create(spec) : found->second;
-    OwnWindowSpec was = fresh ? OwnWindowSpec() : applied_[window];
+    XId window = fresh ? Create(params) : found->second;
+    OwnWindowParams was = fresh ? OwnWindowParams() : applied_[window];
     if (fresh) {
         windows_[key] = window;
     }
-    if (!spec.popup && (fresh || was.title != spec.title || was.transientFor != spec.transientFor ||
-                        was.minimizeBox != spec.minimizeBox || was.closeBox != spec.closeBox ||
-                        was.resizable != spec.resizable ||
-                        (!spec.resizable && (was.width != spec.width || was.height != spec.height)))) {
-        ApplyHints(window, spec);
+    if (!params.popup && (fresh || was.title != params.title || was.transientFor != params.transientFor ||
+                        was.minimizeBox != params.minimizeBox || was.closeBox != params.closeBox ||
+                        was.resizable != params.resizable ||
+                        (!params.resizable && (was.width != params.width || was.height != params.height)))) {
+        ApplyHints(window, params);
     }
     if (!fresh &&
-        (was.x != spec.x || was.y != spec.y || was.width != spec.width || was.height != spec.height)) {
-        XMoveResizeWindow(display, window, spec.x, spec.y, unsigned(std::max(spec.width, 1)),
-                          unsigned(std::max(spec.height, 1)));
+        (was.x != params.x || was.y != params.y || was.width != params.width || was.height != params.height)) {
+        XMoveResizeWindow(display, window, params.x, params.y, unsigned(std::max(params.width, 1)),
+                          unsigned(std::max(params.height, 1)));
     }
     if (fresh && cursorShape_) {
         XDefineCursor(display, window, cursors_[cursorShape_]);
     }
-    ApplyState(window, was, spec, fresh);
-    if (spec.popup && spec.visible) {
+    ApplyState(window, was, params, fresh);
+    if (params.popup && params.visible) {
         XRaiseWindow(display, window);
     }
-    applied_[window] = spec;
+    applied_[window] = params;
     // A new window exists on the server once its id is handed out, for other programs to look at.
     if (fresh) {
         server_.Sync();
@@ -206,9 +206,9 @@ void XOwnWindows::Present(uintptr_t key, const Surface& picture, int fromX, int 
     if (found == windows_.end() || picture.BitsPerPixel() != 32) {
         return;
     }
-    const OwnWindowSpec& spec = applied_[found->second];
-    int w = std::min(spec.width, picture.Width() - fromX),
-        h = std::min(spec.height, picture.Height() - fromY);
+    const OwnWindowParams& params = applied_[found->second];
+    int w = std::min(params.width, picture.Width() - fromX),
+        h = std::min(params.height, picture.Height() - fromY);
     if (w <= 0 || h <= 0 || fromX < 0 || fromY < 0) {
         return;
     }
@@ -290,13 +290,13 @@ uintptr_t XOwnWindows::KeyOf(XId window) const {
     return 0;
 }
 
-const OwnWindowSpec* XOwnWindows::SpecOf(uintptr_t key) const {
+const OwnWindowParams* XOwnWindows::ParamsOf(uintptr_t key) const {
     auto found = windows_.find(key);
     if (found == windows_.end()) {
         return nullptr;
     }
-    auto spec = applied_.find(found->second);
-    return spec == applied_.end() ? nullptr : &spec->second;
+    auto params = applied_.find(found->second);
+    return params == applied_.end() ? nullptr : &params->second;
 }
 
 }  // namespace x11

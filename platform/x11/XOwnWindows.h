@@ -16,7 +16,7 @@ class Surface;
 
 namespace x11 {
 
-struct OwnWindowSpec {
+struct OwnWindowParams {
     bool popup = false;  // override-redirect, no frame
     bool visible = false;
     bool minimized = false;
@@ -38,8 +38,8 @@ public:
     XOwnWindows(const XOwnWindows&) = delete;
     XOwnWindows& operator=(const XOwnWindows&) = delete;
 
-    // Creates the X window for `key` on first use, then brings it in line with `spec`.
-    XId Update(uintptr_t key, const OwnWindowSpec& spec);
+    // Creates the X window for `key` on first use, then brings it in line with `params`.
+    XId Update(uintptr_t key, const OwnWindowParams& params);
     // Shows the w x h area of `picture` at (fromX, fromY) in the window.
     void Present(uintptr_t key, const Surface& picture, int fromX, int fromY);
     void Destroy(uintptr_t key);
@@ -50,18 +50,18 @@ public:
 
     XId WindowOf(uintptr_t key) const;
     uintptr_t KeyOf(XId window) const;  // 0 when not ours
-    const OwnWindowSpec* SpecOf(uintptr_t key) const;
+    const OwnWindowParams* ParamsOf(uintptr_t key) const;
     const std::map<uintptr_t, XId>& All() const { return windows_; }
 
 private:
-    XId Create(const OwnWindowSpec& spec);
-    void ApplyHints(XId window, const OwnWindowSpec& spec);
-    void ApplyState(XId window, const OwnWindowSpec& was, const OwnWindowSpec& spec, bool fresh);
+    XId Create(const OwnWindowParams& params);
+    void ApplyHints(XId window, const OwnWindowParams& params);
+    void ApplyState(XId window, const OwnWindowParams& was, const OwnWindowParams& params, bool fresh);
 
     XServer& server_;
     XShmSegment& shared_;
     std::map<uintptr_t, XId> windows_;
-    std::map<XId, OwnWindowSpec> applied_;
+    std::map<XId, OwnWindowParams> applied_;
     std::map<int, unsigned long> cursors_;
     int cursorShape_ = 0;
 };

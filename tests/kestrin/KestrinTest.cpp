@@ -69,12 +69,12 @@ TEST_F(KestrinTest, TheFourPagesOpenTheirBuiltInAddresses) {
 }
 
 TEST_F(KestrinTest, SaveWritesTheReportAndAPictureOfTheGameWindow) {
-    sim::ForeignWindowSpec spec;
-    spec.className = "Chrome_WidgetWin_1";
-    spec.title = "Dominoes - Chromium";
-    spec.rect = RECT{100, 80, 500, 380};
-    spec.fill = RGB(20, 120, 40);
-    HWND game = Desktop().CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = "Chrome_WidgetWin_1";
+    params.title = "Dominoes - Chromium";
+    params.rect = RECT{100, 80, 500, 380};
+    params.fill = RGB(20, 120, 40);
+    HWND game = Desktop().CreateForeignWindow(params);
     bool shownWhileOpen = false;
     user::Script script;
     script

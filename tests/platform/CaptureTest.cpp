@@ -15,12 +15,12 @@ protected:
     }
 
     HWND Browser(const RECT& rect, COLORREF (*paint)(int x, int y)) {
-        sim::ForeignWindowSpec spec;
-        spec.className = "Chrome_WidgetWin_1";
-        spec.title = "Game";
-        spec.rect = rect;
-        spec.clientInset = RECT{8, 31, 8, 8};
-        HWND window = Desktop().CreateForeignWindow(spec);
+        sim::ForeignWindowParams params;
+        params.className = "Chrome_WidgetWin_1";
+        params.title = "Game";
+        params.rect = rect;
+        params.clientInset = RECT{8, 31, 8, 8};
+        HWND window = Desktop().CreateForeignWindow(params);
         Surface& picture = Desktop().Picture(window);
         for (int y = 0; y < picture.Height(); ++y) {
             for (int x = 0; x < picture.Width(); ++x) {

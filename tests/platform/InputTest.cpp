@@ -14,11 +14,11 @@ using sim::MouseButton;
 class InputTest : public SimDesktopTest {
 protected:
     HWND Recording(RECT rect, std::vector<sim::MouseEvent>& events) {
-        sim::ForeignWindowSpec spec;
-        spec.className = "Chrome_WidgetWin_1";
-        spec.title = "Game";
-        spec.rect = rect;
-        HWND window = Desktop().CreateForeignWindow(spec);
+        sim::ForeignWindowParams params;
+        params.className = "Chrome_WidgetWin_1";
+        params.title = "Game";
+        params.rect = rect;
+        HWND window = Desktop().CreateForeignWindow(params);
         sim::ForeignWindowCallbacks callbacks;
         callbacks.onMouse = [&events](const sim::MouseEvent& event) { events.push_back(event); };
         Desktop().SetCallbacks(window, callbacks);
@@ -135,9 +135,9 @@ TEST_F(InputTest, SwappedButtonsTurnThePhysicalRightButtonIntoThePrimary) {
 
 TEST_F(InputTest, KeysGoToTheForegroundWindow) {
     std::vector<sim::KeyEvent> keys;
-    sim::ForeignWindowSpec spec;
-    spec.className = "Chrome_WidgetWin_1";
-    HWND browser = Desktop().CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = "Chrome_WidgetWin_1";
+    HWND browser = Desktop().CreateForeignWindow(params);
     sim::ForeignWindowCallbacks callbacks;
     callbacks.onKey = [&keys](const sim::KeyEvent& key) { keys.push_back(key); };
     Desktop().SetCallbacks(browser, callbacks);

@@ -56,12 +56,12 @@ protected:
     }
     // A foreign browser window of 800 x 600 at the screen's corner, filled with the game's green.
     HWND MakeGame() {
-        sim::ForeignWindowSpec spec;
-        spec.className = "Chrome_WidgetWin_1";
-        spec.title = "Game";
-        spec.rect = RECT{0, 0, 800, 600};
-        spec.fill = RGB(20, 120, 40);
-        return Desktop().CreateForeignWindow(spec);
+        sim::ForeignWindowParams params;
+        params.className = "Chrome_WidgetWin_1";
+        params.title = "Game";
+        params.rect = RECT{0, 0, 800, 600};
+        params.fill = RGB(20, 120, 40);
+        return Desktop().CreateForeignWindow(params);
     }
     std::vector<std::string> log_;
 };

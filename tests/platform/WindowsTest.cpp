@@ -10,20 +10,20 @@ namespace {
 class WindowsTest : public SimDesktopTest {
 protected:
     HWND Foreign(const char* className, const char* title, RECT rect, bool topmost = false) {
-        sim::ForeignWindowSpec spec;
-        spec.className = className;
-        spec.title = title;
-        spec.rect = rect;
-        spec.clientInset = RECT{8, 31, 8, 8};
-        spec.topmost = topmost;
-        return Desktop().CreateForeignWindow(spec);
+        sim::ForeignWindowParams params;
+        params.className = className;
+        params.title = title;
+        params.rect = rect;
+        params.clientInset = RECT{8, 31, 8, 8};
+        params.topmost = topmost;
+        return Desktop().CreateForeignWindow(params);
     }
     HWND Child(HWND parent, const char* className, const char* text, RECT rect) {
-        sim::ChildSpec spec;
-        spec.className = className;
-        spec.text = text;
-        spec.rect = rect;
-        return Desktop().AddChild(parent, spec);
+        sim::ChildParams params;
+        params.className = className;
+        params.text = text;
+        params.rect = rect;
+        return Desktop().AddChild(parent, params);
     }
 };
 

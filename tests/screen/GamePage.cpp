@@ -24,24 +24,24 @@ bool HalfCellHasPip(int pips, int cell) {
     return pips >= 0 && pips <= 7 && kCells[pips][cell] == 'X';
 }
 
-GamePage::GamePage(const GamePageSpec& spec) {
-    sim::ForeignWindowSpec window;
-    window.className = spec.className;
+GamePage::GamePage(const GamePageParams& params) {
+    sim::ForeignWindowParams window;
+    window.className = params.className;
     window.title = "Dominoes - Browser";
-    window.rect = spec.rect;
-    window.clientInset = spec.inset;
+    window.rect = params.rect;
+    window.clientInset = params.inset;
     window.fill = RGB(232, 234, 238);
     window_ = sim::Desktop().CreateForeignWindow(window);
-    sim::ChildSpec child;
+    sim::ChildParams child;
     child.className = "Chrome_RenderWidgetHostHWND";
-    LONG width = spec.rect.right - spec.rect.left - spec.inset.left - spec.inset.right;
-    LONG height = spec.rect.bottom - spec.rect.top - spec.inset.top - spec.inset.bottom;
+    LONG width = params.rect.right - params.rect.left - params.inset.left - params.inset.right;
+    LONG height = params.rect.bottom - params.rect.top - params.inset.top - params.inset.bottom;
     child.rect = RECT{0, 0, width, height};
     page_ = sim::Desktop().AddChild(window_, child);
-    anchor_ = POINT{spec.inset.left + spec.anchorInPage.x, spec.inset.top + spec.anchorInPage.y};
+    anchor_ = POINT{params.inset.left + params.anchorInPage.x, params.inset.top + params.anchorInPage.y};
     Surface& picture = sim::Desktop().Picture(window_);
-    picture.Fill(RECT{spec.inset.left, spec.inset.top, spec.inset.left + width, spec.inset.top + height},
-                 spec.background);
+    picture.Fill(RECT{params.inset.left, params.inset.top, params.inset.left + width, params.inset.top + height},
+                 params.background);
     SetForegroundWindow(window_);
 }
 

@@ -8,7 +8,7 @@
 #include "platform/Windows.h"
 #include "platform/sim/SimDesktop.h"
 
-struct GamePageSpec {
+struct GamePageParams {
     RECT rect = {100, 50, 100 + 870, 50 + 690};  // the browser window, screen coordinates
     RECT inset = {8, 82, 14, 8};                 // its frame: toolbar above, borders around
     POINT anchorInPage = {600, 340};
@@ -18,7 +18,7 @@ struct GamePageSpec {
 
 class GamePage {
 public:
-    explicit GamePage(const GamePageSpec& spec = GamePageSpec());
+    explicit GamePage(const GamePageParams& params = GamePageParams());
 
     HWND Window() const { return window_; }
     HWND PageChild() const { return page_; }

@@ -184,17 +184,17 @@ TEST_F(GameWindowSearch, TitleSearchForegroundOnlyAndListsTakeTheFirstMatch) {
 
 TEST_F(GameWindowSearch, ChildSearchesWalkEveryDescendant) {
     HWND browser = Browser(RECT{0, 0, 1000, 800}, "Dominoes - Microsoft Edge");
-    sim::ChildSpec spec;
-    spec.className = "BrowserRootView";
-    spec.text = "Dominoes - Microsoft Edge";
-    HWND root = Desktop().AddChild(browser, spec);
-    spec.className = "Intermediate D3D Window";
-    spec.text = "";
-    HWND middle = Desktop().AddChild(root, spec);
-    spec.className = "Chrome_RenderWidgetHostHWND";
-    spec.text = "Chrome Legacy Window";
-    spec.style = 0x40000000;  // a child that is not visible is still found
-    HWND page = Desktop().AddChild(middle, spec);
+    sim::ChildParams params;
+    params.className = "BrowserRootView";
+    params.text = "Dominoes - Microsoft Edge";
+    HWND root = Desktop().AddChild(browser, params);
+    params.className = "Intermediate D3D Window";
+    params.text = "";
+    HWND middle = Desktop().AddChild(root, params);
+    params.className = "Chrome_RenderWidgetHostHWND";
+    params.text = "Chrome Legacy Window";
+    params.style = 0x40000000;  // a child that is not visible is still found
+    HWND page = Desktop().AddChild(middle, params);
 
     EXPECT_EQ(FindChildByText(browser, "microsoft edge", false), root);
     EXPECT_EQ(FindChildByText(browser, "microsoft edge", true), nullptr);

@@ -85,9 +85,9 @@ TEST_F(LocatePlayAreaTest, LeftThirdIsStrictlyLeftOfAThirdOfTheWidth) {
     // Window 870 wide: a third is 290. The anchor sits at window x = 8 + page x.
     for (int x : {289, 290}) {
         ResetScreenReaderState();
-        GamePageSpec spec;
-        spec.anchorInPage = POINT{x - 8, 340};
-        page = std::make_unique<GamePage>(spec);
+        GamePageParams params;
+        params.anchorInPage = POINT{x - 8, 340};
+        page = std::make_unique<GamePage>(params);
         page->DrawAnchor();
         ASSERT_TRUE(Locate());
         EXPECT_EQ(AnchorInLeftThird, x == 289) << x;
@@ -119,9 +119,9 @@ TEST_F(LocatePlayAreaTest, ZoomKeysGoOnceToANewBrowserWindowAfterThreeSecondsInF
 }
 
 TEST_F(LocatePlayAreaTest, ZoomKeysWaitForTheWindowToComeToTheFrontAndSkipOtherClasses) {
-    GamePageSpec spec;
-    spec.className = "SomeEditorWindow";
-    page = std::make_unique<GamePage>(spec);
+    GamePageParams params;
+    params.className = "SomeEditorWindow";
+    page = std::make_unique<GamePage>(params);
     std::vector<UINT> keys;
     sim::ForeignWindowCallbacks callbacks;
     callbacks.onKey = [&](const sim::KeyEvent& k) { keys.push_back(k.virtualKey); };
@@ -142,9 +142,9 @@ TEST_F(LocatePlayAreaTest, ZoomKeysWaitForTheWindowToComeToTheFrontAndSkipOtherC
 class ResizeTest : public LocatePlayAreaTest {
 protected:
     std::vector<WindowPosRequest> Requests(LONG pageWidth, LONG pageHeight) {
-        GamePageSpec spec;
-        spec.rect = RECT{100, 50, 100 + 8 + 14 + pageWidth, 50 + 82 + 8 + pageHeight};
-        page = std::make_unique<GamePage>(spec);
+        GamePageParams params;
+        params.rect = RECT{100, 50, 100 + 8 + 14 + pageWidth, 50 + 82 + 8 + pageHeight};
+        page = std::make_unique<GamePage>(params);
         page->DrawAnchor();
         // The resize marker in its box near the top right corner.
         RECT w{};

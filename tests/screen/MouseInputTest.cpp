@@ -18,12 +18,12 @@ class MouseInputTest : public ScreenFixture {
 protected:
     void SetUp() override {
         ScreenFixture::SetUp();
-        sim::ForeignWindowSpec spec;
-        spec.className = "Chrome_WidgetWin_1";
-        spec.title = "Game";
-        spec.rect = RECT{100, 50, 900, 650};
-        spec.clientInset = RECT{8, 31, 8, 8};
-        game_ = Desktop().CreateForeignWindow(spec);
+        sim::ForeignWindowParams params;
+        params.className = "Chrome_WidgetWin_1";
+        params.title = "Game";
+        params.rect = RECT{100, 50, 900, 650};
+        params.clientInset = RECT{8, 31, 8, 8};
+        game_ = Desktop().CreateForeignWindow(params);
         sim::ForeignWindowCallbacks callbacks;
         callbacks.onMouse = [this](const MouseEvent& e) { events_.push_back(e); };
         Desktop().SetCallbacks(game_, callbacks);
@@ -51,13 +51,13 @@ protected:
     // A window of another program that stays on top and takes no focus (a notification bubble), at a
     // screen rectangle; shown when asked. What it receives goes to coverEvents_.
     HWND MakeCover(RECT rect, bool shown) {
-        sim::ForeignWindowSpec spec;
-        spec.className = "Notification";
-        spec.title = "";
-        spec.rect = rect;
-        spec.style = WS_POPUP;
-        spec.topmost = true;
-        HWND cover = Desktop().CreateForeignWindow(spec);
+        sim::ForeignWindowParams params;
+        params.className = "Notification";
+        params.title = "";
+        params.rect = rect;
+        params.style = WS_POPUP;
+        params.topmost = true;
+        HWND cover = Desktop().CreateForeignWindow(params);
         sim::ForeignWindowCallbacks callbacks;
         callbacks.onMouse = [this](const MouseEvent& e) { coverEvents_.push_back(e); };
         Desktop().SetCallbacks(cover, callbacks);
@@ -251,7 +251,7 @@ TEST_F(MouseInputTest, NothingSentWhereAnotherWindowLiesOverAPoint) {
         SCOPED_TRACE(c.what);
         HWND cover = nullptr;
         if (c.page) {
-            cover = Desktop().AddChild(game_, sim::ChildSpec{"Page", "", RECT{172, 149, 232, 189}});
+            cover = Desktop().AddChild(game_, sim::ChildParams{"Page", "", RECT{172, 149, 232, 189}});
         } else {
             cover = MakeCover(over200, true);
         }

@@ -38,14 +38,14 @@ const char* const kQuestionTitles[practice::kPopupKinds] = {
     "Play Again?", "Waiting for Player", "Joining Player", "Missing Player", "WARNING!", "Extend Turn Time"};
 
 // A browser window at a random place with a random frame around its 848 x 600 page.
-GamePageSpec RandomPlacement(practice::Random& random) {
-    GamePageSpec spec;
-    spec.inset = RECT{random.Below(40), 40 + random.Below(120), random.Below(24), random.Below(24)};
+GamePageParams RandomPlacement(practice::Random& random) {
+    GamePageParams params;
+    params.inset = RECT{random.Below(40), 40 + random.Below(120), random.Below(24), random.Below(24)};
     POINT at{random.Below(400), random.Below(300)};
-    spec.rect = RECT{at.x, at.y, at.x + spec.inset.left + spec.inset.right + 848,
-                     at.y + spec.inset.top + spec.inset.bottom + 600};
-    spec.anchorInPage = POINT{600, 340};
-    return spec;
+    params.rect = RECT{at.x, at.y, at.x + params.inset.left + params.inset.right + 848,
+                     at.y + params.inset.top + params.inset.bottom + 600};
+    params.anchorInPage = POINT{600, 340};
+    return params;
 }
 
 std::string Describe(const View& v, int state) {

@@ -102,13 +102,13 @@ TEST_F(PlayActionsTest, ABubbleOverTheHandRowGetsNoPress) {
     RECT game{};
     GetWindowRect(page->Window(), &game);
     POINT tile = Ax(-351 + 40 * 3, 20);
-    sim::ForeignWindowSpec spec;
-    spec.className = "Notification";
-    spec.rect = RECT{game.left + tile.x - 30, game.top + tile.y - 15, game.left + tile.x + 170,
+    sim::ForeignWindowParams params;
+    params.className = "Notification";
+    params.rect = RECT{game.left + tile.x - 30, game.top + tile.y - 15, game.left + tile.x + 170,
                      game.top + tile.y + 45};
-    spec.style = WS_POPUP;
-    spec.topmost = true;
-    HWND bubble = Desktop().CreateForeignWindow(spec);
+    params.style = WS_POPUP;
+    params.topmost = true;
+    HWND bubble = Desktop().CreateForeignWindow(params);
     int bubblePresses = 0;
     sim::ForeignWindowCallbacks callbacks;
     callbacks.onMouse = [&](const sim::MouseEvent& e) {

@@ -3,13 +3,13 @@
 #include "tools/practice/Layout.h"
 #include "tools/practice/PageRenderer.h"
 
-GamePageSpec PracticePageSpec(POINT windowTopLeft) {
-    GamePageSpec spec;
-    const LONG width = practice::layout::kPageWidth + spec.inset.left + spec.inset.right;
-    const LONG height = practice::layout::kPageHeight + spec.inset.top + spec.inset.bottom;
-    spec.rect = RECT{windowTopLeft.x, windowTopLeft.y, windowTopLeft.x + width, windowTopLeft.y + height};
-    spec.anchorInPage = POINT{practice::layout::kAnchorInPage.dx, practice::layout::kAnchorInPage.dy};
-    return spec;
+GamePageParams PracticePageParams(POINT windowTopLeft) {
+    GamePageParams params;
+    const LONG width = practice::layout::kPageWidth + params.inset.left + params.inset.right;
+    const LONG height = practice::layout::kPageHeight + params.inset.top + params.inset.bottom;
+    params.rect = RECT{windowTopLeft.x, windowTopLeft.y, windowTopLeft.x + width, windowTopLeft.y + height};
+    params.anchorInPage = POINT{practice::layout::kAnchorInPage.dx, practice::layout::kAnchorInPage.dy};
+    return params;
 }
 
 void ShowView(GamePage& page, const practice::View& view) {

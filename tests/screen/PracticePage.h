@@ -5,7 +5,7 @@
 #include "GamePage.h"
 #include "tools/practice/View.h"
 
-// A page spec whose anchor sits where the practice table puts it, the page at `pageOrigin` in the window.
-GamePageSpec PracticePageSpec(POINT windowTopLeft = POINT{100, 50});
+// Page parameters whose anchor sits where the practice table puts it, the page at `pageOrigin` in the window.
+GamePageParams PracticePageParams(POINT windowTopLeft = POINT{100, 50});
 // Draws the View over the whole page area of the window.
 void ShowView(GamePage& page, const practice::View& view);

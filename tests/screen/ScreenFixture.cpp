@@ -77,12 +77,12 @@ void ScreenFixture::TearDown() {
 }
 
 HWND ScreenFixture::MakeWindow(const char* className, const char* title, RECT rect, COLORREF fill) {
-    sim::ForeignWindowSpec spec;
-    spec.className = className;
-    spec.title = title;
-    spec.rect = rect;
-    spec.fill = fill;
-    return Desktop().CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = className;
+    params.title = title;
+    params.rect = rect;
+    params.fill = fill;
+    return Desktop().CreateForeignWindow(params);
 }
 
 void ScreenFixture::Paint(HWND window, const PixelFunction& colour) {

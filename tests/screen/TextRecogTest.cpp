@@ -163,7 +163,7 @@ protected:
 };
 
 TEST_F(TextRecogTest, EveryStyleOfTheTablesWhiteDigitsReadsBack) {
-    page = std::make_unique<GamePage>(PracticePageSpec());
+    page = std::make_unique<GamePage>(PracticePageParams());
     for (int style = 0; style < practice::kWhiteDigitStyles; ++style) {
         for (int tokens : {0, 7, 10, 38, 59, 124, 6093}) {
             ShowTokens(tokens, style);
@@ -175,7 +175,7 @@ TEST_F(TextRecogTest, EveryStyleOfTheTablesWhiteDigitsReadsBack) {
 // The table's records are what the learning mode writes for the table's own pictures: each glyph shown
 // alone, in table order, read with learning on against a section the table does not hold.
 TEST_F(TextRecogTest, LearningModeOnTheTablesPicturesWritesTheTable) {
-    page = std::make_unique<GamePage>(PracticePageSpec());
+    page = std::make_unique<GamePage>(PracticePageParams());
     ResetGlyphLearning();
     for (int k = 0; k < practice::kWhiteDigitGlyphCount; ++k) {
         const practice::WhiteDigitGlyph& g = practice::WhiteDigitGlyphAt(k);

@@ -147,12 +147,12 @@ TEST_F(WindowCaptureTest, DebugFramesAreDrawnOnTheWindow) {
 }
 
 TEST_F(WindowCaptureTest, ClientRectangleInWindowCoordinates) {
-    sim::ForeignWindowSpec spec;
-    spec.className = "MozillaWindowClass";
-    spec.title = "framed";
-    spec.rect = RECT{200, 100, 800, 600};
-    spec.clientInset = RECT{8, 31, 8, 8};
-    HWND framed = Desktop().CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = "MozillaWindowClass";
+    params.title = "framed";
+    params.rect = RECT{200, 100, 800, 600};
+    params.clientInset = RECT{8, 31, 8, 8};
+    HWND framed = Desktop().CreateForeignWindow(params);
     RECT rect{};
     GetClientRect(framed, &rect);
     ClientRectToWindowRect(framed, &rect);
@@ -167,13 +167,13 @@ TEST_F(WindowCaptureTest, ResourceTemplatesByIdIncludingOnePixelPastTheClientAre
     HBITMAP anchor = LoadTemplateBitmap(157);
     ASSERT_NE(anchor, nullptr);
     ASSERT_EQ(GetBitmapSize(anchor).cx, 7);
-    sim::ForeignWindowSpec spec;
-    spec.className = "MozillaWindowClass";
-    spec.title = "framed";
-    spec.rect = RECT{200, 100, 800, 600};
-    spec.clientInset = RECT{8, 31, 8, 8};
-    spec.fill = kPage;
-    HWND framed = Desktop().CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = "MozillaWindowClass";
+    params.title = "framed";
+    params.rect = RECT{200, 100, 800, 600};
+    params.clientInset = RECT{8, 31, 8, 8};
+    params.fill = kPage;
+    HWND framed = Desktop().CreateForeignWindow(params);
     // The client area is (8, 31)-(592, 492) with right and bottom exclusive; the search takes them as
     // inclusive, so a template whose right column lies on x = 592 is found and one on x = 593 is not.
     for (int right : {592, 593}) {

@@ -33,12 +33,12 @@ TEST_F(WindowUtilities, PointInWindowReachesOnePixelPastTheRectangle) {
 
 TEST_F(WindowUtilities, TopLevelAncestorStopsBelowTheDesktop) {
     HWND top = MakeWindow("Chrome_WidgetWin_1", "Game", RECT{100, 50, 900, 650});
-    sim::ChildSpec spec;
-    spec.className = "Intermediate D3D Window";
-    spec.rect = RECT{0, 0, 800, 600};
-    HWND child = Desktop().AddChild(top, spec);
-    spec.className = "Chrome_RenderWidgetHostHWND";
-    HWND grandchild = Desktop().AddChild(child, spec);
+    sim::ChildParams params;
+    params.className = "Intermediate D3D Window";
+    params.rect = RECT{0, 0, 800, 600};
+    HWND child = Desktop().AddChild(top, params);
+    params.className = "Chrome_RenderWidgetHostHWND";
+    HWND grandchild = Desktop().AddChild(child, params);
     EXPECT_EQ(GetTopLevelAncestor(top), top);
     EXPECT_EQ(GetTopLevelAncestor(child), top);
     EXPECT_EQ(GetTopLevelAncestor(grandchild), top);

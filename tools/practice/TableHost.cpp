@@ -45,14 +45,14 @@ RECT WindowRectOf(HWND window) {
 }  // namespace
 
 TableHost::TableHost(Table& table, sim::SimDesktop& desktop, POINT at) : table_(table), desktop_(desktop) {
-    sim::ForeignWindowSpec spec;
-    spec.className = "Chrome_WidgetWin_1";
-    spec.title = "Dominoes - Games Portal - Chromium";
-    spec.rect =
+    sim::ForeignWindowParams params;
+    params.className = "Chrome_WidgetWin_1";
+    params.title = "Dominoes - Games Portal - Chromium";
+    params.rect =
         RECT{at.x, at.y, at.x + kFrameLeft + 848 + kFrameRight, at.y + kFrameTop + 600 + kFrameBottom};
-    spec.clientInset = RECT{kFrameLeft, kFrameTop, kFrameRight, kFrameBottom};
-    browser_ = desktop_.CreateForeignWindow(spec);
-    sim::ChildSpec child;
+    params.clientInset = RECT{kFrameLeft, kFrameTop, kFrameRight, kFrameBottom};
+    browser_ = desktop_.CreateForeignWindow(params);
+    sim::ChildParams child;
     child.className = "Chrome_RenderWidgetHostHWND";
     child.text = "Dominoes";
     child.rect = RECT{0, 0, 848, 600};
@@ -193,13 +193,13 @@ HWND TableHost::OpenQuestionWindow(PopupKind kind) {
     const RECT b = WindowRectOf(browser_);
     const POINT at{b.left + kFrameLeft + layout::kAnchorInPage.dx + 40,
                    b.top + kFrameTop + layout::kAnchorInPage.dy + 110};
-    sim::ForeignWindowSpec spec;
-    spec.className = "#32770";
-    spec.title = ArtOf(kind).title;
-    spec.rect = RECT{at.x, at.y, at.x + kQuestionWindowWidth, at.y + kQuestionWindowHeight};
-    spec.clientInset = RECT{kQuestionFrameSide, kQuestionFrameTop, kQuestionFrameSide, kQuestionFrameSide};
-    spec.style = 0x94C80000;  // WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU
-    const HWND w = desktop_.CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = "#32770";
+    params.title = ArtOf(kind).title;
+    params.rect = RECT{at.x, at.y, at.x + kQuestionWindowWidth, at.y + kQuestionWindowHeight};
+    params.clientInset = RECT{kQuestionFrameSide, kQuestionFrameTop, kQuestionFrameSide, kQuestionFrameSide};
+    params.style = 0x94C80000;  // WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU
+    const HWND w = desktop_.CreateForeignWindow(params);
 
     Blit(QuestionWindowPicture(kind), desktop_.Picture(w), 0, 0);
 

@@ -18,11 +18,11 @@ constexpr int kLocatorPasses = 6;
 HWND ShowPicture(const Picture& picture) {
     sim::SimDesktop& desktop = sim::Desktop();
     desktop.SetScreenSize(std::max(1920, picture.width + 1), std::max(1080, picture.height + 1));
-    sim::ForeignWindowSpec spec;
-    spec.className = "Chrome_WidgetWin_1";
-    spec.title = "scanshot";
-    spec.rect = RECT{0, 0, picture.width - 1, picture.height - 1};
-    HWND window = desktop.CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = "Chrome_WidgetWin_1";
+    params.title = "scanshot";
+    params.rect = RECT{0, 0, picture.width - 1, picture.height - 1};
+    HWND window = desktop.CreateForeignWindow(params);
     Surface& surface = desktop.Picture(window);
     for (int32_t y = 0; y < picture.height; ++y) {
         for (int32_t x = 0; x < picture.width; ++x) {

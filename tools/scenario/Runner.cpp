@@ -336,12 +336,12 @@ bool Runner::Cover() {
     if (host_ == nullptr || cover_ != nullptr) {
         return Fail(host_ == nullptr ? "no game window to cover" : "the game is covered already");
     }
-    sim::ForeignWindowSpec spec;
-    spec.className = "Notepad";
-    spec.title = "notes.txt - Notepad";
-    GetWindowRect(host_->Browser(), &spec.rect);
-    spec.clientInset = RECT{4, 50, 4, 4};
-    cover_ = sim::Desktop().CreateForeignWindow(spec);
+    sim::ForeignWindowParams params;
+    params.className = "Notepad";
+    params.title = "notes.txt - Notepad";
+    GetWindowRect(host_->Browser(), &params.rect);
+    params.clientInset = RECT{4, 50, 4, 4};
+    cover_ = sim::Desktop().CreateForeignWindow(params);
     return true;
 }
 
