@@ -19,9 +19,10 @@ PACKAGES=(
 WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64 wine64
 )
-# Only for the test command: the second compiler, and the reader's check in a real browser.
+# Only for the test command: the second compiler, the reader's check in a real browser, and the check of
+# the installed desktop entry.
 TEST_PACKAGES=(
-  clang chromium
+  clang chromium desktop-file-utils
 )
 
 jobs=$(nproc 2>/dev/null || echo 2)

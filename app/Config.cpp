@@ -4,20 +4,18 @@
 #include <vector>
 
 #include "app/IniKeys.h"
-#include "app/ModulePaths.h"
+#include "kestrin/ProgramFiles.h"
 #include "platform/Windows.h"
 
-CConfig::CConfig() {
-    IniPathBeside(ModuleFileName(), ini::kFileName, path_);
-}
+CConfig::CConfig() : path_(ProgramFilePath(ini::kFileName, &unusable_)) {}
 
 int CConfig::GetInt(const char* section, const char* key, int defaultValue) const {
-    return int(GetPrivateProfileIntA(section, key, defaultValue, path_));
+    return int(GetPrivateProfileIntA(section, key, defaultValue, path_.c_str()));
 }
 
 std::string CConfig::GetString(const char* section, const char* key, const char* defaultText) const {
     std::vector<char> buffer(32767);
-    GetPrivateProfileStringA(section, key, defaultText, buffer.data(), DWORD(buffer.size()), path_);
+    GetPrivateProfileStringA(section, key, defaultText, buffer.data(), DWORD(buffer.size()), path_.c_str());
     return buffer.data();
 }
 
@@ -28,7 +26,15 @@ bool CConfig::WriteInt(const char* section, const char* key, int value) {
 }
 
 bool CConfig::WriteString(const char* section, const char* key, const char* text) {
-    if (WritePrivateProfileStringA(section, key, text, path_)) {
+    // The user's configuration folder is made by the first save, not at start.
+    if (!folderMade_ && !path_.empty()) {
+        folderMade_ = MakeFolderFor(path_);
+        if (!folderMade_) {
+            NoteFailure();
+            return false;
+        }
+    }
+    if (WritePrivateProfileStringA(section, key, text, path_.c_str())) {
         return true;
     }
     NoteFailure();
@@ -39,7 +45,6 @@ void CConfig::NoteFailure() {
     if (!failure_.empty()) {
         return;
     }
-    // With no path there was no file to try: the program's folder has a path too long to hold the
-    // file's name, or one this system can't spell.
-    failure_ = path_[0] ? SystemErrorText(GetLastError()) : "the program's folder has no usable path";
+    // With no path there was no file to try, and the reason is why there is none.
+    failure_ = path_.empty() ? unusable_ : SystemErrorText(GetLastError());
 }

@@ -1,11 +1,9 @@
-// Korvane.ini beside the executable, read and written a key at a time through the profile calls.
-// Made on the stack for each load or save; it holds the file's path and nothing open, and remembers
-// why its first write failed.
+// Korvane.ini where the program keeps its files (see kestrin/ProgramFiles.h), read and written a key at a
+// time through the profile calls. Made on the stack for each load or save; it holds the file's path and
+// nothing open, and remembers why its first write failed.
 #pragma once
 
 #include <string>
-
-#include "platform/WinTypes.h"
 
 class CConfig {
 public:
@@ -24,11 +22,13 @@ public:
     // Records a failure reported by the profile calls outside the writes (a batch's commit).
     void NoteFailure();
 
-    // Empty when the executable's path leaves no room for the INI file's name: then every read gives
-    // its default and every write fails, instead of a cut path naming some other file.
-    const char* Path() const { return path_; }
+    // The file's full name, however long. Empty when there is no usable place for it (see FailureText):
+    // then every read gives its default and every write fails, instead of naming some other file.
+    const char* Path() const { return path_.c_str(); }
 
 private:
-    char path_[MAX_PATH];
+    std::string unusable_;  // why there is no path (made before it)
+    std::string path_;
+    bool folderMade_ = false;
     std::string failure_;
 };

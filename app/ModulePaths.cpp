@@ -51,18 +51,6 @@ void ReplaceAll(std::string& text, const char* from, const char* to) {
 
 }  // namespace
 
-std::string ModuleFileName() {
-    std::string name(MAX_PATH, '\0');
-    for (;;) {
-        DWORD length = GetModuleFileNameA(nullptr, &name[0], DWORD(name.size()));
-        if (length < name.size()) {
-            name.resize(length);
-            return name;
-        }
-        name.resize(name.size() * 2);  // the name was cut: ask again with room for it
-    }
-}
-
 std::string GetModuleDirectory() {
     std::string name = ModuleFileName();
     size_t lastSeparator = name.find_last_of("\\/");
@@ -89,18 +77,4 @@ std::string CombinePath(std::string directory, const char* file) {
         extension.insert(0, ".");
     }
     return directoryParts.drive + joined + fileParts.name + extension;
-}
-
-bool IniPathBeside(const std::string& moduleFile, const char* fileName, char (&path)[MAX_PATH]) {
-    path[0] = '\0';
-    size_t lastSeparator = moduleFile.find_last_of("\\/");
-    if (moduleFile.empty() || lastSeparator == std::string::npos) {
-        return false;
-    }
-    std::string result = moduleFile.substr(0, lastSeparator + 1) + fileName;
-    if (result.size() >= MAX_PATH) {
-        return false;
-    }
-    std::memcpy(path, result.c_str(), result.size() + 1);
-    return true;
 }

@@ -7,16 +7,10 @@
 
 #include <string>
 
-#include "platform/WinTypes.h"
+#include "kestrin/ProgramFiles.h"  // ModuleFileName
 
-// The executable's full file name, however long.
-std::string ModuleFileName();
 // The executable's directory: its file name cut before the last separator (no trailing separator).
 std::string GetModuleDirectory();
 // `file` found from `directory`: a full path stands as it is; any other name (a bare name, a relative
 // path, a network path without a drive) is joined onto the directory.
 std::string CombinePath(std::string directory, const char* file);
-
-// `fileName` in the directory of `moduleFile`, written into `path`. False, with `path` empty, when the
-// result would not fit the buffer.
-bool IniPathBeside(const std::string& moduleFile, const char* fileName, char (&path)[MAX_PATH]);

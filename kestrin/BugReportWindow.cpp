@@ -1,5 +1,7 @@
 // The "Send Bug Report" window: a text box for what happened, Save and Cancel. It runs its own loop
 // (the program's timers keep running) until the user saves or cancels.
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -20,16 +22,42 @@ struct Report {
     HWND window;
 };
 
+// Says what was not saved and why, rather than closing as if all went well.
+void SayNotSaved(HWND self, const std::string& path, const std::string& why) {
+    const std::string message =
+        "Could not save the bug report" + (path.empty() ? std::string() : " to " + path) + ": " + why + ".";
+    MessageBoxA(self, message.c_str(), kTitle, MB_OK | MB_ICONERROR);
+}
+
 void Save(HWND self, const Report& report) {
     char said[4096] = "";
     GetDlgItemTextA(self, kTextId, said, sizeof(said));
-    const std::string text = BesideProgram("BugReport.txt");
+    std::string why;
+    const std::string text = ProgramFilePath("BugReport.txt", &why);
     if (text.empty()) {
+        SayNotSaved(self, "", why);
         return;
     }
-    std::ofstream out(ToNativePath(text.c_str()));
+    const std::string textFile = ToNativePath(text.c_str());
+    if (!MakeFolderFor(text)) {
+        SayNotSaved(self, textFile, SystemErrorText(GetLastError()));
+        return;
+    }
+    std::ofstream out(textFile);
     out << ReportText(said, report.source, report.window);
-    WriteWindowPicture(report.window, BesideProgram("BugReport.bmp"));
+    out.close();
+    if (!out) {
+        SayNotSaved(self, textFile, std::strerror(errno));
+        return;
+    }
+    if (report.window && IsWindow(report.window)) {
+        const std::string picture = ProgramFilePath("BugReport.bmp", &why);
+        if (picture.empty()) {
+            SayNotSaved(self, "", why);
+        } else if (!WriteWindowPicture(report.window, picture)) {
+            SayNotSaved(self, ToNativePath(picture.c_str()), std::strerror(errno));
+        }
+    }
 }
 
 LRESULT CALLBACK BugReportProc(HWND self, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -82,7 +110,8 @@ void BugReport(char* source, HWND window) {
           RECT{12, 10, client.right - 12, 26});
     HWND text =
         Child(self, WC_EDIT, "", WS_TABSTOP | ES_AUTOHSCROLL, kTextId, RECT{12, 32, client.right - 12, 54});
-    Child(self, WC_STATIC, "Save writes the report and a picture of the game window beside the program.",
+    Child(self, WC_STATIC,
+          "Save writes the report and a picture of the game window where the program keeps its options.",
           SS_LEFT, -1, RECT{12, 66, client.right - 12, 98});
     Child(self, WC_BUTTON, "Save", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK,
           RECT{client.right - 180, client.bottom - 36, client.right - 96, client.bottom - 12});

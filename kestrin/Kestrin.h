@@ -10,6 +10,7 @@ void ReferAZembo();
 void HelpFile();
 void Forum();
 // Shows the "Send Bug Report" window (class "libBRDlg") until the user saves or cancels. Save writes
-// a report beside the program: what the user typed, where it came from (`source`), the window's title,
-// class and rectangle, and a picture of the window (none when `window` is 0).
+// a report where the program keeps its files (see ProgramFiles.h): what the user typed, where it came
+// from (`source`), the window's title, class and rectangle, and a picture of the window (none when
+// `window` is 0). A report it can't save is said so, with the reason.
 void BugReport(char* source, HWND window);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "kestrin/ProgramFiles.h"
 #include "platform/Windows.h"
 
 namespace {
@@ -11,26 +12,16 @@ namespace {
 bool FirstCall = true;
 char Buffer[65536];
 
-// The log lives in the program's own directory, whatever the current directory is. Without a usable
-// program path there is no log: it is never written into whatever folder happens to be current.
-std::string DebugLogPath() {
-    char module[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, module, sizeof(module));
-    std::string path = module;
-    size_t cut = path.find_last_of("\\/");
-    if (cut == std::string::npos) {
-        return std::string();
-    }
-    return ToNativePath((path.substr(0, cut + 1) + "zembo-debug.log").c_str());
-}
-
 }  // namespace
 
 void DebugLog(const char* format, ...) {
-    std::string path = DebugLogPath();
-    if (path.empty()) {
+    // Where the program keeps its files, whatever the current directory is. Without a usable place
+    // there is no log: it is never written into whatever folder happens to be current.
+    const std::string where = ProgramFilePath("zembo-debug.log");
+    if (where.empty() || !MakeFolderFor(where)) {
         return;
     }
+    const std::string path = ToNativePath(where.c_str());
     if (FirstCall) {
         FirstCall = false;
         remove(path.c_str());

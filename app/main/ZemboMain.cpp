@@ -1,5 +1,6 @@
 // The program: its one application object, and the entry that runs it on the display.
 #include <cstdio>
+#include <new>
 
 #include "app/BaseTemplateApp.h"
 #include "screen/MouseInput.h"
@@ -10,7 +11,7 @@
 
 CBaseTemplateApp theApp;
 
-int main() {
+int main() try {
 #if !defined(_WIN32)
     // Asked to end from outside, the program winds down through its own loop (see StopSignals.h).
     if (!InstallStopSignals()) {
@@ -30,4 +31,9 @@ int main() {
     }
 #endif
     return code;
+} catch (const std::bad_alloc&) {
+    // Too little memory to run: said plainly instead of an abort, and no button left held down.
+    ReleaseMouseButtons();
+    std::fputs("zembo: out of memory\n", stderr);
+    return 1;
 }

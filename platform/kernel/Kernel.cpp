@@ -29,7 +29,8 @@ namespace {
 std::string ExecutablePath() {
     std::string path(4096, '\0');
     ssize_t length = readlink("/proc/self/exe", &path[0], path.size());
-    path.resize(length > 0 ? size_t(length) : 0);
+    // A link that fills the buffer may have been cut: no path rather than some other file's.
+    path.resize(length > 0 && size_t(length) < path.size() ? size_t(length) : 0);
     return ToPlatformPath(path);
 }
 

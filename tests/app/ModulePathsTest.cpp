@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "app/ModulePaths.h"
@@ -50,28 +49,6 @@ TEST(ModuleDirectoryTest, IsTheFolderOfTheRunningProgram) {
     EXPECT_EQ(file.compare(0, directory.size(), directory), 0);
     EXPECT_EQ(file[directory.size()], '\\');
     EXPECT_EQ(file.find_first_of("\\/", directory.size() + 1), std::string::npos);
-}
-
-TEST(IniPathTest, ReplacesTheProgramNameAndAcceptsEitherSeparator) {
-    char path[MAX_PATH];
-    EXPECT_TRUE(IniPathBeside("C:\\Zembo\\zembo.exe", "Korvane.ini", path));
-    EXPECT_STREQ(path, "C:\\Zembo\\Korvane.ini");
-    EXPECT_TRUE(IniPathBeside("/opt/zembo/zembo", "Korvane.ini", path));
-    EXPECT_STREQ(path, "/opt/zembo/Korvane.ini");
-}
-
-TEST(IniPathTest, APathThatWouldNotFitLeavesNoPathInsteadOfACutOne) {
-    char path[MAX_PATH];
-    std::memset(path, 'x', sizeof path);
-    // 248 + "\" + "Korvane.ini" is 260 characters: one more than the buffer holds with its zero.
-    std::string directory = "C:\\" + std::string(245, 'd');
-    EXPECT_FALSE(IniPathBeside(directory + "\\zembo.exe", "Korvane.ini", path));
-    EXPECT_STREQ(path, "");
-    // One character shorter fits exactly.
-    std::string shorter = "C:\\" + std::string(244, 'd');
-    EXPECT_TRUE(IniPathBeside(shorter + "\\zembo.exe", "Korvane.ini", path));
-    EXPECT_EQ(std::string(path), shorter + "\\Korvane.ini");
-    EXPECT_EQ(std::strlen(path), size_t(MAX_PATH - 1));
 }
 
 }  // namespace

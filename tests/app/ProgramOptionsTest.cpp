@@ -195,6 +195,11 @@ std::vector<std::string> StaticTexts(HWND window) {
     return texts;
 }
 
+// A folder beside the program's own whose name is longer than the system takes for one name.
+std::string TooLongFolder(const std::string& programFile) {
+    return programFile.substr(0, programFile.find_last_of('\\')) + "\\" + std::string(300, 'n');
+}
+
 // The user is told that and why the options were not saved, and what was chosen holds for this run
 // (the caller reads nothing back), while the file keeps what it held.
 TEST_F(ProgramOptionsTest, AnOkThatCantSaveSaysWhyAndTheChoicesHoldForThisRun) {
@@ -213,6 +218,11 @@ TEST_F(ProgramOptionsTest, AnOkThatCantSaveSaysWhyAndTheChoicesHoldForThisRun) {
          before.size()},
         {"a folder with no usable path", [] { OverrideModuleFileName(""); },
          "Could not save the options to Korvane.ini: the program's folder has no usable path.",
+         before.size()},
+        {"a folder name longer than the system takes",
+         [&] { OverrideModuleFileName((TooLongFolder(ownPath) + "\\zembo").c_str()); },
+         "Could not save the options to " + ToNativePath(TooLongFolder(ownPath).c_str()) +
+             "/Korvane.ini: File name too long.",
          before.size()},
         {"a file larger than the profile calls read",
          [&] { ASSERT_EQ(truncate(ToNativePath(IniPath().c_str()).c_str(), off_t(tooLarge)), 0); },

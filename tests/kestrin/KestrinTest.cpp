@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/Windows.h"
 #include "tests/platform/UserActions.h"
 #include "tests/support/EmptyFolder.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/SimDesktopTest.h"
 
 namespace {
@@ -49,6 +51,24 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+    // The text of a message box: its one static control.
+    static std::string MessageText(HWND box) {
+        std::string text;
+        EnumChildWindows(
+            box,
+            [](HWND child, LPARAM out) {
+                char className[32] = "", text[512] = "";
+                GetClassNameA(child, className, sizeof(className));
+                if (std::string(className) == WC_STATIC) {
+                    GetWindowTextA(child, text, sizeof(text));
+                    *reinterpret_cast<std::string*>(out) = text;
+                }
+                return TRUE;
+            },
+            LPARAM(&text));
+        return text;
     }
 
     std::string report_;
@@ -123,19 +143,68 @@ TEST_F(KestrinTest, CancelWritesNothingAndNoGameWindowMeansNoPicture) {
     EXPECT_TRUE(Read(picture_).empty());
 }
 
-TEST_F(KestrinTest, WithoutAUsableProgramPathNothingIsOpenedOrWrittenInTheCurrentFolder) {
-    CurrentEmptyFolder here("zembo-kestrin-no-path");
-    OverrideModuleFileName("");  // as for a program in a folder whose name holds a '\'
+// A report that can't be saved says so and why, and nothing lands in the current folder instead.
+TEST_F(KestrinTest, AReportThatCantBeSavedSaysWhyAndWritesNothingElsewhere) {
+    const std::string own = ModuleFileName();
+    const std::string tooLongName = own.substr(0, own.find_last_of('\\')) + "\\" + std::string(300, 'n');
+    struct Case {
+        const char* what;
+        std::string programFile;
+        std::string expected;
+    } cases[] = {
+        // As for a program in a folder whose name holds a '\'.
+        {"no program path", "", "Could not save the bug report: the program's folder has no usable path."},
+        {"a folder name longer than the system takes", tooLongName + "\\zembo",
+         "Could not save the bug report to " + ToNativePath(tooLongName.c_str()) +
+             "/BugReport.txt: File name too long."},
+    };
+    for (const Case& c : cases) {
+        CurrentEmptyFolder here("zembo-kestrin-no-path");
+        OverrideModuleFileName(c.programFile.c_str());
+        std::string said;
+        user::Script save;
+        save.Then(100, [] { user::Key(VK_RETURN); }).Then(100, [&] {
+            said = MessageText(GetActiveWindow());
+            user::Key(VK_RETURN);
+        });
+        save.Start();
+        char source[] = "hlpmenu";
+        BugReport(source, nullptr);
+        EXPECT_EQ(save.Done(), 2u) << c.what;
+        EXPECT_EQ(said, c.expected) << c.what;
+        EXPECT_EQ(BugReportWindow(), nullptr) << c.what;
+        EXPECT_TRUE(here.Empty()) << c.what;
+        OverrideModuleFileName(own.c_str());
+    }
+}
 
+TEST_F(KestrinTest, WithoutAUsableProgramPathNoInstructionsAreOpened) {
+    OverrideModuleFileName("");
     HelpFile();
     EXPECT_TRUE(Desktop().OpenedDocuments().empty());
+}
+
+// Installed, the report goes to the user's own folder, made by the save.
+TEST_F(KestrinTest, AnInstalledProgramSavesTheReportInTheUsersFolder) {
+    FileTree tree;
+    tree.MakeFile("@/p/" ZEMBO_INSTALL_DATADIR "/applications/zembo.desktop");
+    EnvironmentGuard xdg("XDG_CONFIG_HOME");
+    xdg.Set(tree.Path("@/config").c_str());
+    const std::string own = ModuleFileName();
+    OverrideModuleFileName(ToPlatformPath(tree.Path("@/p/" ZEMBO_INSTALL_BINDIR "/zembo")).c_str());
+    sim::ForeignWindowParams params;
+    params.className = "Chrome_WidgetWin_1";
+    params.rect = RECT{10, 10, 110, 60};
+    HWND game = Desktop().CreateForeignWindow(params);
     user::Script save;
     save.Then(100, [] { user::Key(VK_RETURN); });
     save.Start();
     char source[] = "hlpmenu";
-    BugReport(source, nullptr);
-    EXPECT_EQ(BugReportWindow(), nullptr);
-    EXPECT_TRUE(here.Empty());
+    BugReport(source, game);
+    OverrideModuleFileName(own.c_str());
+    EXPECT_NE(Read(tree.Path("@/config/zembo/BugReport.txt")).find("hlpmenu"), std::string::npos);
+    EXPECT_EQ(Read(tree.Path("@/config/zembo/BugReport.bmp")).substr(0, 2), "BM");
+    EXPECT_FALSE(std::filesystem::exists(tree.Path("@/p/" ZEMBO_INSTALL_BINDIR "/BugReport.txt")));
 }
 
 }  // namespace

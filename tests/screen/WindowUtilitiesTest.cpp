@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "ScreenFixture.h"
+#include "kestrin/ProgramFiles.h"
 #include "screen/DebugLog.h"
 #include "screen/MessagePump.h"
 #include "screen/WindowGeometry.h"
 #include "tests/support/EmptyFolder.h"
+#include "tests/support/FileTree.h"
 
 namespace {
 
@@ -113,27 +116,50 @@ TEST_F(WindowUtilities, AQuitEndsTheWaitAndStaysQueued) {
     EXPECT_EQ(msg.wParam, WPARAM(3));
 }
 
-TEST(DebugLog, StartsANewFileBesideTheProgramEachRun) {
-    char module[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, module, sizeof(module));
-    std::string path = module;
-    path = ToNativePath((path.substr(0, path.find_last_of("\\/") + 1) + "zembo-debug.log").c_str());
-    {
-        std::ofstream old(path);
-        old << "a line of an earlier run\n";
+// Each run starts a new log where the program keeps its files: beside it, however deep its folder, or,
+// installed, in the user's own folder (made by the first line).
+TEST(DebugLog, StartsANewFileWhereTheProgramKeepsItsFilesEachRun) {
+    FileTree tree;
+    tree.MakeFile("@/p/" ZEMBO_INSTALL_DATADIR "/applications/zembo.desktop");
+    std::string deep = tree.Path("@");
+    while (deep.size() < 4000) {
+        deep += "/" + std::string(std::min<size_t>(200, 4000 - deep.size() - 1), 'd');
     }
-    DebugLog("glyph %d at %s", 7, "x=3");
-    DebugLog("%s", "second");
-    std::ifstream log(path);
-    std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "glyph 7 at x=3\nsecond\n");
-    remove(path.c_str());
+    const std::string own = ModuleFileName();
+    const std::string ownFolder = ToNativePath(own.substr(0, own.find_last_of('\\')).c_str());
+    EnvironmentGuard xdg("XDG_CONFIG_HOME");
+    xdg.Set(tree.Path("@/config").c_str());
+    struct Case {
+        const char* what;
+        std::string program;  // native spelling
+        std::string log;
+    } cases[] = {
+        {"in its own folder", ToNativePath(own.c_str()), ownFolder + "/zembo-debug.log"},
+        {"in a folder of 4000 bytes", deep + "/zembo", deep + "/zembo-debug.log"},
+        {"installed", tree.Path("@/p/" ZEMBO_INSTALL_BINDIR "/zembo"),
+         tree.Path("@/config/zembo/zembo-debug.log")},
+    };
+    for (const Case& c : cases) {
+        tree.MakeFile(c.program);
+        tree.MakeFile(c.log, "a line of an earlier run\n");
+        OverrideModuleFileName(ToPlatformPath(c.program).c_str());
+        ResetDebugLog();
+        DebugLog("glyph %d at %s", 7, "x=3");
+        DebugLog("%s", "second");
+        OverrideModuleFileName(own.c_str());
+        std::ifstream log(c.log);
+        std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(text, "glyph 7 at x=3\nsecond\n") << c.what;
+        remove(c.log.c_str());
+    }
+    ResetDebugLog();
 }
 
 TEST(DebugLog, WithoutAUsableProgramPathNothingIsWrittenInTheCurrentFolder) {
     CurrentEmptyFolder here("zembo-debug-log-no-path");
+    const std::string own = ModuleFileName();
     OverrideModuleFileName("");  // as for a program in a folder whose name holds a '\'
     DebugLog("%s", "a line with nowhere to go");
-    OverrideModuleFileName(nullptr);
+    OverrideModuleFileName(own.c_str());
     EXPECT_TRUE(here.Empty());
 }
