@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,8 @@
 
 #ifdef _WIN32
 #include <io.h>
+#include <process.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -125,25 +128,14 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::st
 // since replacing it with a file would change what it is; a regular file or a new one is replaced.
 struct Target {
     bool replace = false;
-    int mode = 0666;  // the permissions the finished file gets: the old file's, or a new file's
+    int mode = -1;  // the old file's permissions, which the finished file keeps; -1 for a new file
 };
-
-int NewFileMode() {
-#ifdef _WIN32
-    return 0666;
-#else
-    const mode_t mask = umask(0);
-    umask(mask);
-    return static_cast<int>(0666 & ~mask);
-#endif
-}
 
 Target TargetOf(const std::string& path) {
     Target target;
     FileInfo info;
     if (InfoOfName(path, &info) != 0) {
         target.replace = errno == ENOENT;
-        target.mode = NewFileMode();
         return target;
     }
     target.replace = (info.st_mode & S_IFMT) == S_IFREG;
@@ -152,31 +144,54 @@ Target TargetOf(const std::string& path) {
 }
 
 #ifdef _WIN32
-int MakeTemporary(std::string* name, int) {
-    *name += ".part";
-    return open(name->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY, 0666);
+int ProcessId() {
+    return _getpid();
 }
 
-// rename() there does not replace an existing file.
+// MoveFileEx replaces the old file in the one step: removing it first and then renaming would lose the
+// picture whenever the rename failed after the removal.
 bool PutInPlace(const std::string& temporary, const std::string& path) {
-    std::remove(path.c_str());
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+    return MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 #else
-// A temporary file beside `name` with the permissions `mode`.
-int MakeTemporary(std::string* name, int mode) {
-    *name += ".XXXXXX";
-    const int fd = mkstemp(&(*name)[0]);
-    if (fd >= 0) {
-        fchmod(fd, static_cast<mode_t>(mode));
-    }
-    return fd;
+int ProcessId() {
+    return static_cast<int>(getpid());
 }
 
 bool PutInPlace(const std::string& temporary, const std::string& path) {
     return std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 #endif
+
+// A file of its own beside `path`, under a name no file had (O_EXCL). A new picture's file is created
+// with the permissions any new file gets here, the system taking off what the umask withholds; one that
+// replaces a file is made private and then given the old file's permissions.
+int MakeTemporary(const std::string& path, const Target& target, std::string* name) {
+    static std::atomic<unsigned> made{0};
+    int flags = O_WRONLY | O_CREAT | O_EXCL;
+#ifdef O_CLOEXEC
+    flags |= O_CLOEXEC;
+#endif
+#ifdef O_BINARY
+    flags |= O_BINARY;
+#endif
+    for (int tries = 0; tries < 100; ++tries) {
+        *name = path + "." + std::to_string(ProcessId()) + "-" + std::to_string(made++) + ".part";
+        const int fd = open(name->c_str(), flags, target.mode < 0 ? 0666 : 0600);
+        if (fd >= 0) {
+#ifndef _WIN32
+            if (target.mode >= 0) {
+                fchmod(fd, static_cast<mode_t>(target.mode));
+            }
+#endif
+            return fd;
+        }
+        if (errno != EEXIST) {
+            return -1;
+        }
+    }
+    return -1;
+}
 
 bool FillAndClose(FILE* file, const std::function<bool(FILE*)>& fill) {
     const bool filled = fill(file);
@@ -192,8 +207,8 @@ bool WriteWholeFile(const std::string& path, const std::function<bool(FILE*)>& f
         FILE* file = std::fopen(path.c_str(), "wb");
         return file != nullptr && FillAndClose(file, fill);
     }
-    std::string temporary = path;
-    const int fd = MakeTemporary(&temporary, target.mode);
+    std::string temporary;
+    const int fd = MakeTemporary(path, target, &temporary);
     if (fd < 0) {
         return false;
     }
