@@ -37,10 +37,12 @@ find_program(ZEMBO_HOST_CXX NAMES g++ c++ NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 set(ZEMBO_WINRES_DIR ${CMAKE_BINARY_DIR}/winres)
 file(MAKE_DIRECTORY ${ZEMBO_WINRES_DIR})
 set(zembo_winres_tool ${ZEMBO_WINRES_DIR}/zembo-winres)
-file(GLOB zembo_winres_sources ${PROJECT_SOURCE_DIR}/tools/winres/*.cpp ${PROJECT_SOURCE_DIR}/tools/winres/*.h)
+file(GLOB zembo_winres_sources ${PROJECT_SOURCE_DIR}/tools/winres/*.cpp ${PROJECT_SOURCE_DIR}/tools/winres/*.h
+     ${PROJECT_SOURCE_DIR}/platform/files/*.h)
 set(zembo_winres_compiled ${PROJECT_SOURCE_DIR}/tools/winres/IconFile.cpp
     ${PROJECT_SOURCE_DIR}/tools/winres/ResourceScript.cpp ${PROJECT_SOURCE_DIR}/tools/winres/main.cpp
-    ${PROJECT_SOURCE_DIR}/res/Menus.cpp)
+    ${PROJECT_SOURCE_DIR}/res/Menus.cpp ${PROJECT_SOURCE_DIR}/platform/files/BmpCodec.cpp
+    ${PROJECT_SOURCE_DIR}/platform/files/WholeFile.cpp)
 file(GLOB zembo_winres_art ${PROJECT_SOURCE_DIR}/res/bitmaps/*.bmp ${PROJECT_SOURCE_DIR}/res/icons/*.bmp)
 add_custom_command(
   OUTPUT ${zembo_winres_tool}

@@ -1,10 +1,11 @@
 #include "kestrin/BugReportFile.h"
 
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
 #include "platform/Windows.h"
+#include "platform/files/BmpCodec.h"
 
 std::string ReportText(const std::string& said, const std::string& source, HWND window) {
     std::string text = "What happened:\n" + said + "\n\nSource: " + source + "\n";
@@ -34,28 +35,33 @@ bool WriteWindowPicture(HWND window, const std::string& path) {
     HGDIOBJ previous = SelectObject(memory, bitmap);
     BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
     SelectObject(memory, previous);
+    // Top-down rows of B, G, R, each padded to four bytes.
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 24;
     info.bmiHeader.biCompression = BI_RGB;
     size_t stride = (size_t(width) * 3 + 3) & ~size_t(3);
-    std::vector<char> pixels(stride * size_t(height));
-    GetDIBits(memory, bitmap, 0, UINT(height), pixels.data(), &info, DIB_RGB_COLORS);
+    std::vector<uint8_t> pixels(stride * size_t(height));
+    const int rows = GetDIBits(memory, bitmap, 0, UINT(height), pixels.data(), &info, DIB_RGB_COLORS);
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(window, source);
-
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = DWORD(sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER));
-    file.bfSize = DWORD(file.bfOffBits + pixels.size());
-    info.bmiHeader.biSizeImage = DWORD(pixels.size());
-    std::ofstream out(ToNativePath(path.c_str()), std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof(file));
-    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(BITMAPINFOHEADER));
-    out.write(pixels.data(), std::streamsize(pixels.size()));
-    return bool(out);
+    if (rows != height) {
+        return false;
+    }
+    std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* in = &pixels[size_t(y) * stride];
+        uint8_t* out = &rgb[size_t(y) * size_t(width) * 3];
+        for (int x = 0; x < width; ++x, in += 3, out += 3) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+        }
+    }
+    // Whole or not at all: a report written over an older one never leaves half a picture.
+    return WriteBmpFile(ToNativePath(path.c_str()), width, height, rgb.data());
 }

@@ -1,4 +1,5 @@
-// Reading a BMP file held in memory (uncompressed, 1, 4, 8, 24 or 32 bits per pixel).
+// The program's embedded art onto a surface, read by the one BMP codec (platform/files/BmpCodec.h)
+// at any depth it reads.
 #pragma once
 
 #include <cstddef>

@@ -1,9 +1,15 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "kestrin/BugReportFile.h"
 #include "kestrin/Kestrin.h"
 #include "kestrin/ProgramFiles.h"
 #include "platform/Windows.h"
@@ -124,6 +130,39 @@ TEST_F(KestrinTest, SaveWritesTheReportAndAPictureOfTheGameWindow) {
     EXPECT_EQ(uint8_t(bmp[54]), 40);
     EXPECT_EQ(uint8_t(bmp[55]), 120);
     EXPECT_EQ(uint8_t(bmp[56]), 20);
+}
+
+// The picture is written beside the old one and takes its place only when whole: a disk that fills
+// up on the way (here a child process allowed small files only) leaves the old picture as it was and
+// no piece of the new one.
+TEST_F(KestrinTest, APictureThatCannotBeWrittenWholeLeavesTheOldOneAsItWas) {
+    sim::ForeignWindowParams params;
+    params.className = "Chrome_WidgetWin_1";
+    params.rect = RECT{0, 0, 64, 48};
+    HWND game = Desktop().CreateForeignWindow(params);
+    std::ofstream(picture_, std::ios::binary) << "old";
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+        rlimit fileSize;
+        getrlimit(RLIMIT_FSIZE, &fileSize);
+        fileSize.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        _exit(WriteWindowPicture(game, picture_) ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the write said it succeeded";
+    EXPECT_EQ(Read(picture_), "old");
+    const std::filesystem::path picture(picture_);
+    for (const auto& entry : std::filesystem::directory_iterator(picture.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == picture.filename() || name.rfind(picture.filename().string(), 0) != 0)
+            << name << " was left behind";
+    }
+    // Given the room, the new picture replaces the old one.
+    ASSERT_TRUE(WriteWindowPicture(game, picture_));
+    EXPECT_EQ(Read(picture_).size(), 54u + 64 * 3 * 48);
 }
 
 TEST_F(KestrinTest, CancelWritesNothingAndNoGameWindowMeansNoPicture) {

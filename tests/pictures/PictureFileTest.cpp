@@ -162,6 +162,35 @@ TEST_F(PictureFileTest, APictureReplacesAFileButWritesIntoADevice) {
     EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
+// A new picture gets the permissions any new file gets under the umask in force; one that replaces a
+// file keeps that file's permissions, whatever the umask. The umask itself is left as it was.
+TEST_F(PictureFileTest, APicturesPermissionsAreANewFilesOrTheOldFiles) {
+    const struct {
+        mode_t umask;
+        int before;  // the old file's permissions; -1 for no old file
+        std::filesystem::perms want;
+    } cases[] = {
+        {022, -1, std::filesystem::perms(0644)}, {077, -1, std::filesystem::perms(0600)},
+        {002, -1, std::filesystem::perms(0664)}, {077, 0604, std::filesystem::perms(0604)},
+        {0, 0640, std::filesystem::perms(0640)},
+    };
+    const mode_t saved = umask(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.umask) + " " + std::to_string(c.before));
+        const std::string path = folder_ + "mode.bmp";
+        std::filesystem::remove(path);
+        if (c.before >= 0) {
+            Write("mode.bmp", {'o', 'l', 'd'});
+            std::filesystem::permissions(path, std::filesystem::perms(c.before));
+        }
+        umask(c.umask);
+        EXPECT_TRUE(WriteBmp(Gradient(3, 2), path));
+        EXPECT_EQ(umask(0), c.umask);
+        EXPECT_EQ(std::filesystem::status(path).permissions(), c.want);
+    }
+    umask(saved);
+}
+
 // Screenshots come as 32-bit top-down BMP files and as PNG files with alpha: the alpha is dropped.
 TEST_F(PictureFileTest, ReadsTopDown32BitBmpAndRgbaPng) {
     Bytes bmp = EncodeBmp(Gradient(2, 2));

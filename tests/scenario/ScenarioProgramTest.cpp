@@ -20,11 +20,12 @@ struct Outcome {
     std::string output;  // standard output and error
 };
 
-// `feed`, when given, is a pipeline ending in '|' that gives the program its standard input.
-Outcome RunScenario(const std::string& script, const fs::path& workingDirectory,
-                    const std::string& feed = "") {
-    const std::string command =
-        "cd '" + workingDirectory.string() + "' && " + feed + "'" ZEMBO_SCENARIO "' '" + script + "' 2>&1";
+// `feed`, when given, is a pipeline ending in '|' that gives the program its standard input; `output`
+// sends its standard output elsewhere (the error stream is read all the same).
+Outcome RunScenario(const std::string& script, const fs::path& workingDirectory, const std::string& feed = "",
+                    const std::string& output = "") {
+    const std::string command = "cd '" + workingDirectory.string() + "' && " + feed +
+                                "'" ZEMBO_SCENARIO "' '" + script + "' 2>&1 " + output;
     Outcome outcome;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -181,6 +182,44 @@ TEST_F(ScenarioProgramTest, ARunKeepsTheProgramsFilesBesideTheExecutable) {
     EXPECT_EQ(outcome.output.substr(0, outcome.output.find('\n')), "Program folder: " + expected.string());
     EXPECT_TRUE(fs::is_directory(expected));
     EXPECT_TRUE(fs::is_empty(work)) << "files were left where the script was run from";
+}
+
+// What the run prints is its result: lost, it must not pass for a run that went well. The run flushes
+// line by line, so a full disk is found by the stream's error flag, without its reason.
+TEST_F(ScenarioProgramTest, ARunWhoseOutputIsLostFails) {
+    const std::string script = Write("lost_output.scn", "show\n");
+    const struct {
+        std::string output;
+        std::string message;
+    } cases[] = {
+        {">/dev/full", "scenario: standard output: write error\n"},
+        {">&-", "scenario: standard output: Bad file descriptor\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        const Outcome outcome = RunScenario(script, folder_, "", c.output);
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.output, c.message);
+    }
+    EXPECT_EQ(RunScenario(script, folder_, "", ">/dev/null").status, 0);
+}
+
+// An option the program's folder can't take fails the ini line itself, not a later check that finds
+// the option missing. A folder in the options file's place, holding a file so that it outlives the
+// run's removal of the old options, makes every save fail.
+TEST_F(ScenarioProgramTest, AnOptionThatCannotBeSavedStopsTheScriptAtItsLine) {
+    const fs::path program = fs::path(ZEMBO_SCENARIO).parent_path() / "scenario-runs" / "unsaved_option";
+    const fs::path blocker = program / "Korvane.ini";
+    fs::create_directories(blocker);
+    std::ofstream(blocker / "keep");
+    const std::string script =
+        Write("unsaved_option.scn", "# options\nini GENERAL MinimizeToTray: 1\nexpect games == 0\n");
+    const Outcome outcome = RunScenario(script, folder_);
+    fs::remove_all(program);
+    EXPECT_EQ(outcome.status, 1);
+    const std::string failure = outcome.output.substr(outcome.output.find('\n') + 1);
+    EXPECT_EQ(failure.rfind("scenario: line 2 (ini): cannot save " + blocker.string() + ": ", 0), 0u)
+        << outcome.output;
 }
 
 }  // namespace

@@ -94,9 +94,11 @@ TEST(ScanShot, AnUnreadablePictureSaysSo) {
     EXPECT_NE(out.str().find("error="), std::string::npos);
 }
 
-// What the program writes on its error stream, and its exit status.
-std::pair<std::string, int> RunScanShot(const std::string& arguments) {
-    FILE* pipe = popen((std::string(ZEMBO_SCANSHOT) + " " + arguments + " 2>&1 >/dev/null").c_str(), "r");
+// What the program writes on its error stream, and its exit status; `output` says where its standard
+// output goes.
+std::pair<std::string, int> RunScanShot(const std::string& arguments,
+                                        const std::string& output = ">/dev/null") {
+    FILE* pipe = popen((std::string(ZEMBO_SCANSHOT) + " " + arguments + " 2>&1 " + output).c_str(), "r");
     std::string errors;
     char buffer[256];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
@@ -121,6 +123,25 @@ TEST(ScanShot, TheProgramNamesEachBadPictureOnALineOfItsOwn) {
         std::make_pair("scanshot: /dev/zero: not a regular file\nscanshot: " + empty + ": empty file\n", 1));
     std::remove(good.c_str());
     std::remove(empty.c_str());
+}
+
+// The blocks are the program's answer: when they can't be written, the run has failed, however well the
+// pictures were read.
+TEST(ScanShot, TheProgramFailsWhenItsAnswerIsLost) {
+    const std::string good = ::testing::TempDir() + "scanshot-lost-" + std::to_string(getpid()) + ".bmp";
+    ASSERT_TRUE(WriteBmp(Framed(practice::RenderPage(PlayerTurn())), good));
+    const struct {
+        const char* output;
+        std::string errors;
+    } cases[] = {
+        {">/dev/full", "scanshot: standard output: No space left on device\n"},
+        {">&-", "scanshot: standard output: Bad file descriptor\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.output);
+        EXPECT_EQ(RunScanShot(good, c.output), std::make_pair(c.errors, 1));
+    }
+    std::remove(good.c_str());
 }
 
 }  // namespace

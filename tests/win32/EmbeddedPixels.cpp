@@ -1,21 +1,24 @@
 #include "tests/win32/EmbeddedPixels.h"
 
-namespace {
+#include <string>
 
-uint32_t Read32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+#include "platform/files/BmpCodec.h"
+
+ArtPixels::ArtPixels(const EmbeddedResource& bmp) {
+    BmpView view;
+    std::string why;
+    if (!ReadBmp(bmp.data, bmp.size, BmpDepths::kAny, &view, &why)) {
+        return;
+    }
+    width = view.width;
+    height = view.height;
+    rgb_.resize(size_t(width) * size_t(height) * 3);
+    for (int y = 0; y < height; ++y) {
+        view.ReadRow(y, &rgb_[size_t(y) * size_t(width) * 3]);
+    }
 }
 
-}  // namespace
-
-BmpView::BmpView(const EmbeddedResource& bmp) {
-    width = int(Read32(bmp.data + 18));
-    height = int(Read32(bmp.data + 22));
-    rows = bmp.data + Read32(bmp.data + 10);
-}
-
-uint32_t BmpView::At(int x, int y) const {
-    const int stride = (width * 3 + 3) / 4 * 4;
-    const uint8_t* p = rows + (height - 1 - y) * stride + x * 3;
-    return uint32_t(p[2]) << 16 | uint32_t(p[1]) << 8 | p[0];
+uint32_t ArtPixels::At(int x, int y) const {
+    const uint8_t* p = &rgb_[(size_t(y) * size_t(width) + size_t(x)) * 3];
+    return uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
 }

@@ -1,16 +1,20 @@
-// The pixels of an embedded 24-bit BMP (res/), to compare what the system's calls give with the art.
+// The pixels of an embedded BMP (res/), read by the program's BMP codec, to compare what the system's
+// calls give with the art.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "res/EmbeddedResources.h"
 
-struct BmpView {
+struct ArtPixels {
     int width = 0;
     int height = 0;
-    const uint8_t* rows = nullptr;  // bottom-up, B G R, rows padded to 4 bytes
 
-    explicit BmpView(const EmbeddedResource& bmp);
+    explicit ArtPixels(const EmbeddedResource& bmp);
     // 0x00RRGGBB of the pixel at (x, y), y counted from the top.
     uint32_t At(int x, int y) const;
+
+private:
+    std::vector<uint8_t> rgb_;  // top row first, R, G, B
 };

@@ -26,7 +26,7 @@ TEST(ResourcesTest, EveryBitmapLoadsWithTheArtsSizeAndPixels) {
         SCOPED_TRACE("bitmap " + std::to_string(art.id));
         HBITMAP loaded = LoadBitmapA(Module(), MAKEINTRESOURCEA(art.id));
         ASSERT_NE(loaded, nullptr);
-        BmpView bmp(art);
+        ArtPixels bmp(art);
         BITMAP info = {};
         GetObjectA(loaded, sizeof(info), &info);
         EXPECT_EQ(info.bmWidth, bmp.width);
@@ -62,7 +62,7 @@ TEST(ResourcesTest, EveryIconImageIsTheArtWithMagentaTransparent) {
         HICON icon = static_cast<HICON>(
             LoadImageA(Module(), MAKEINTRESOURCEA(art.image.id), IMAGE_ICON, art.pixels, art.pixels, 0));
         ASSERT_NE(icon, nullptr);
-        BmpView bmp(art.image);
+        ArtPixels bmp(art.image);
         DibPicture drawn(art.pixels, art.pixels);
         HBRUSH fill = CreateSolidBrush(RGB(1, 2, 3));
         RECT all = {0, 0, art.pixels, art.pixels};

@@ -1,4 +1,5 @@
-// The file formats behind PictureFile.h, each decoding a whole file already in memory.
+// The PNG format behind PictureFile.h (BMP files are the platform's own codec's), decoding a whole file
+// already in memory.
 #pragma once
 
 #include <cstddef>
@@ -7,8 +8,6 @@
 #include <string>
 
 #include "tools/pictures/PictureFile.h"
-
-bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* why);
 
 bool DecodePng(const uint8_t* data, size_t size, Picture* picture, std::string* why);
 bool EncodePng(const Picture& picture, FILE* file);

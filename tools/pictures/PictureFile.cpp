@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <functional>
 
+#include "platform/files/WholeFile.h"
 #include "tools/pictures/Codecs.h"
 
 #ifdef _WIN32
@@ -27,17 +27,10 @@ using FileInfo = struct _stat64;
 int InfoOf(int fd, FileInfo* info) {
     return _fstat64(fd, info);
 }
-int InfoOfName(const std::string& path, FileInfo* info) {
-    return _stat64(path.c_str(), info);
-}
 #else
 using FileInfo = struct stat;
 int InfoOf(int fd, FileInfo* info) {
     return fstat(fd, info);
-}
-// A link is answered for itself, not for the file it leads to.
-int InfoOfName(const std::string& path, FileInfo* info) {
-    return lstat(path.c_str(), info);
 }
 #endif
 
@@ -121,93 +114,6 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>* bytes, std::st
     return read;
 }
 
-// What takes the target's place: a device, a pipe or a link named as the target is written in place,
-// since replacing it with a file would change what it is; a regular file or a new one is replaced.
-struct Target {
-    bool replace = false;
-    int mode = 0666;  // the permissions the finished file gets: the old file's, or a new file's
-};
-
-int NewFileMode() {
-#ifdef _WIN32
-    return 0666;
-#else
-    const mode_t mask = umask(0);
-    umask(mask);
-    return static_cast<int>(0666 & ~mask);
-#endif
-}
-
-Target TargetOf(const std::string& path) {
-    Target target;
-    FileInfo info;
-    if (InfoOfName(path, &info) != 0) {
-        target.replace = errno == ENOENT;
-        target.mode = NewFileMode();
-        return target;
-    }
-    target.replace = (info.st_mode & S_IFMT) == S_IFREG;
-    target.mode = static_cast<int>(info.st_mode & 0777);
-    return target;
-}
-
-#ifdef _WIN32
-int MakeTemporary(std::string* name, int) {
-    *name += ".part";
-    return open(name->c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY, 0666);
-}
-
-// rename() there does not replace an existing file.
-bool PutInPlace(const std::string& temporary, const std::string& path) {
-    std::remove(path.c_str());
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-#else
-// A temporary file beside `name` with the permissions `mode`.
-int MakeTemporary(std::string* name, int mode) {
-    *name += ".XXXXXX";
-    const int fd = mkstemp(&(*name)[0]);
-    if (fd >= 0) {
-        fchmod(fd, static_cast<mode_t>(mode));
-    }
-    return fd;
-}
-
-bool PutInPlace(const std::string& temporary, const std::string& path) {
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-#endif
-
-bool FillAndClose(FILE* file, const std::function<bool(FILE*)>& fill) {
-    const bool filled = fill(file);
-    return std::fclose(file) == 0 && filled;
-}
-
-// `path` filled by `fill`, whole or not at all: the picture is written beside the target and takes
-// its place only when complete, so a write that fails leaves neither a half-written picture nor the
-// loss of the file the target held before.
-bool WriteWholeFile(const std::string& path, const std::function<bool(FILE*)>& fill) {
-    const Target target = TargetOf(path);
-    if (!target.replace) {
-        FILE* file = std::fopen(path.c_str(), "wb");
-        return file != nullptr && FillAndClose(file, fill);
-    }
-    std::string temporary = path;
-    const int fd = MakeTemporary(&temporary, target.mode);
-    if (fd < 0) {
-        return false;
-    }
-    FILE* file = fdopen(fd, "wb");
-    if (file == nullptr) {
-        close(fd);
-    }
-    const bool written = file != nullptr && FillAndClose(file, fill) && PutInPlace(temporary, path);
-    if (!written) {
-        std::remove(temporary.c_str());
-    }
-    return written;
-}
-
 bool IsBmp(const std::vector<uint8_t>& bytes) {
     return bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M';
 }
@@ -217,12 +123,22 @@ bool IsPng(const std::vector<uint8_t>& bytes) {
            std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) == 0;
 }
 
-}  // namespace
-
-bool IsSanePictureSize(int64_t width, int64_t height) {
-    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
-           width * height <= kMaxPicturePixels;
+// A BMP file of 24 or 32 bits per pixel: the depths of pictures of a screen.
+bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* why) {
+    BmpView view;
+    if (!ReadBmp(data, size, BmpDepths::kTrueColour, &view, why)) {
+        return false;
+    }
+    picture->width = view.width;
+    picture->height = view.height;
+    picture->rgb.resize(static_cast<size_t>(view.width) * static_cast<size_t>(view.height) * 3);
+    for (int32_t y = 0; y < view.height; ++y) {
+        view.ReadRow(y, &picture->rgb[static_cast<size_t>(y) * static_cast<size_t>(view.width) * 3]);
+    }
+    return true;
 }
+
+}  // namespace
 
 bool ReadPicture(const std::string& path, Picture* picture, std::string* why) {
     *picture = Picture();
@@ -241,11 +157,12 @@ bool ReadPicture(const std::string& path, Picture* picture, std::string* why) {
     return read;
 }
 
+std::vector<uint8_t> EncodeBmp(const Picture& picture) {
+    return BmpFileBytes(picture.width, picture.height, picture.rgb.data());
+}
+
 bool WriteBmp(const Picture& picture, const std::string& path) {
-    return WriteWholeFile(path, [&picture](FILE* file) {
-        const std::vector<uint8_t> bytes = EncodeBmp(picture);
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    });
+    return WriteBmpFile(path, picture.width, picture.height, picture.rgb.data());
 }
 
 bool WritePng(const Picture& picture, const std::string& path) {

@@ -8,19 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/BmpCodec.h"
+
 struct Picture {
     int32_t width = 0;
     int32_t height = 0;
     std::vector<uint8_t> rgb;  // top row first, R, G, B per pixel, no padding
 };
-
-// Nothing the tools draw or read comes near these; a file beyond them is damaged or hostile.
-constexpr int64_t kMaxPictureFileBytes = int64_t{256} << 20;
-constexpr int32_t kMaxPictureSide = 16384;
-constexpr int64_t kMaxPicturePixels = int64_t{64} << 20;
-
-// True when width x height is a picture size worth reading or writing.
-bool IsSanePictureSize(int64_t width, int64_t height);
 
 // Reads a BMP or PNG file (told apart by their first bytes). False, an empty picture and the reason in
 // `why` when the file is missing, not a regular file, too big, damaged, cut short or of another kind.

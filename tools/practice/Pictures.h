@@ -9,7 +9,4 @@ namespace practice {
 // The bitmap with this id; an empty canvas for an id that is not embedded.
 const Canvas& Picture(int id);
 
-// A 24-bit BMP file's pixels (bottom-up or top-down rows); empty for anything else.
-Canvas DecodeBmp24(const uint8_t* data, size_t size);
-
 }  // namespace practice

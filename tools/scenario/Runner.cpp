@@ -223,8 +223,12 @@ bool Runner::Ini(const Step& step) {
     if (started_) {
         return Fail("options are set before start");
     }
+    // An option that was never saved would fail some later check, far from the line to blame.
     CConfig config;
-    config.WriteString(step.args[0].c_str(), step.args[1].c_str(), step.args[2].c_str());
+    if (!config.WriteString(step.args[0].c_str(), step.args[1].c_str(), step.args[2].c_str())) {
+        const std::string file = config.Path()[0] ? config.Path() : "the options file";
+        return Fail("cannot save " + file + ": " + config.FailureText());
+    }
     return true;
 }
 

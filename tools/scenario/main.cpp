@@ -1,6 +1,7 @@
 // zembo-scenario SCRIPT: runs one scenario script against the real main dialog and the practice table
 // on a fresh simulated desktop; prints what `show` and the soak report; exit code 0 when every step ran
-// and every check held, 1 when one did not or the script can't be run, 2 when it can't be opened.
+// and every check held, 1 when one did not, the script can't be run or what it printed was lost (standard
+// output closed, or on a full disk), 2 when it can't be opened.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "platform/Windows.h"
 
+#include "tools/StandardOutput.h"
 #include "tools/scenario/Runner.h"
 
 namespace {
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
         std::cerr << "usage: zembo-scenario SCRIPT\n";
         return 2;
     }
+    if (!StandardOutputIsOpen("scenario")) {
+        return 1;
+    }
     const int fd = open(argv[1], O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         std::cerr << "scenario: cannot read " << argv[1] << "\n";
@@ -119,5 +124,7 @@ int main(int argc, char** argv) {
     std::cout << "Program folder: " << folder.string() << std::endl;
     OverrideModuleFileName((folder / "zembo").string().c_str());
     scenario::Runner runner(std::cout);
-    return runner.Run(steps);
+    const int status = runner.Run(steps);
+    const bool written = FinishStandardOutput("scenario");
+    return status == 0 && !written ? 1 : status;
 }

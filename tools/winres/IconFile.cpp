@@ -3,45 +3,31 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/files/BmpCodec.h"
 #include "res/EmbeddedResources.h"
 
 namespace {
 
-// A 24-bit bottom-up BMP's pixels, top row first, as R, G, B.
+// A BMP file's pixels, top row first, as R, G, B.
 struct Rgb24 {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgb;
 };
 
-uint32_t Read32(const std::vector<uint8_t>& bytes, size_t at) {
-    return uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16 |
-           uint32_t(bytes[at + 3]) << 24;
-}
-
 bool ReadBmp24(const std::string& path, Rgb24& out) {
     std::ifstream in(path, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M' || (bytes[28] | bytes[29] << 8) != 24) {
+    BmpView view;
+    std::string why;
+    if (!ReadBmp(bytes.data(), bytes.size(), BmpDepths::kTrueColour, &view, &why)) {
         return false;
     }
-    uint32_t offset = Read32(bytes, 10);
-    int width = int(Read32(bytes, 18)), height = int(Read32(bytes, 22));
-    size_t stride = (size_t(width) * 3 + 3) / 4 * 4;
-    if (width <= 0 || height <= 0 || offset + stride * size_t(height) > bytes.size()) {
-        return false;
-    }
-    out.width = width;
-    out.height = height;
-    out.rgb.resize(size_t(width) * size_t(height) * 3);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = &bytes[offset + stride * size_t(height - 1 - y)];
-        for (int x = 0; x < width; ++x) {
-            uint8_t* pixel = &out.rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
-            pixel[0] = row[x * 3 + 2];
-            pixel[1] = row[x * 3 + 1];
-            pixel[2] = row[x * 3];
-        }
+    out.width = view.width;
+    out.height = view.height;
+    out.rgb.resize(size_t(view.width) * size_t(view.height) * 3);
+    for (int y = 0; y < view.height; ++y) {
+        view.ReadRow(y, &out.rgb[size_t(y) * size_t(view.width) * 3]);
     }
     return true;
 }

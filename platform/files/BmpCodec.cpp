@@ -1,7 +1,8 @@
-#include <cstdint>
+#include "platform/files/BmpCodec.h"
+
 #include <cstdio>
 
-#include "tools/pictures/Codecs.h"
+#include "platform/files/WholeFile.h"
 
 namespace {
 
@@ -35,6 +36,10 @@ uint32_t LittleEndian(const uint8_t* p, int bytes) {
 // The information headers that begin with the 40-byte one and extend it: any of them is read as that.
 bool IsKnownHeaderSize(uint32_t bytes) {
     return bytes == kInfoHeaderBytes || bytes == 52 || bytes == 56 || bytes == 108 || bytes == 124;
+}
+
+bool IsReadDepth(uint32_t bits, BmpDepths depths) {
+    return bits == 24 || bits == 32 || (depths == BmpDepths::kAny && (bits == 1 || bits == 4 || bits == 8));
 }
 
 bool Refuse(std::string* why, const std::string& reason) {
@@ -130,9 +135,47 @@ bool ReadByteOrder(const uint8_t* data, size_t size, uint32_t headerBytes, uint3
 
 }  // namespace
 
-// A BMP file of 24 or 32 bits per pixel, uncompressed or with colour masks, bottom-up or top-down.
-// Every header field is checked against the file before a byte of pixels is allocated.
-bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* why) {
+bool IsSanePictureSize(int64_t width, int64_t height) {
+    return width > 0 && height > 0 && width <= kMaxPictureSide && height <= kMaxPictureSide &&
+           width * height <= kMaxPicturePixels;
+}
+
+const uint8_t* BmpView::Row(int32_t y) const {
+    return rows + stride * static_cast<size_t>(topDown ? y : height - 1 - y);
+}
+
+void BmpView::ReadRow(int32_t y, uint8_t* rgb) const {
+    const uint8_t* row = Row(y);
+    if (bitsPerPixel >= 24) {
+        const size_t pixelBytes = static_cast<size_t>(bitsPerPixel / 8);
+        for (int32_t x = 0; x < width; ++x, row += pixelBytes, rgb += 3) {
+            rgb[0] = row[red];
+            rgb[1] = row[green];
+            rgb[2] = row[blue];
+        }
+        return;
+    }
+    const int perByte = 8 / bitsPerPixel;
+    const int mask = (1 << bitsPerPixel) - 1;
+    for (int32_t x = 0; x < width; ++x, rgb += 3) {
+        const int shift = (perByte - 1 - x % perByte) * bitsPerPixel;
+        const int index = (row[x / perByte] >> shift) & mask;
+        const uint8_t* entry = index < colours ? &palette[4 * index] : nullptr;
+        rgb[0] = entry ? entry[2] : 0;
+        rgb[1] = entry ? entry[1] : 0;
+        rgb[2] = entry ? entry[0] : 0;
+    }
+}
+
+int BmpView::Bit(int32_t x, int32_t y) const {
+    return (Row(y)[x / 8] >> (7 - x % 8)) & 1;
+}
+
+// Uncompressed, bottom-up or top-down, or 32-bit with colour masks.
+bool ReadBmp(const uint8_t* data, size_t size, BmpDepths depths, BmpView* view, std::string* why) {
+    if (data == nullptr || size < 2 || data[0] != 'B' || data[1] != 'M') {
+        return Refuse(why, "not a BMP file");
+    }
     if (size < kFileHeaderBytes + 4) {
         return Refuse(why, "BMP header cut short");
     }
@@ -147,8 +190,9 @@ bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* 
     const int32_t width = static_cast<int32_t>(LittleEndian(&data[18], 4));
     const int32_t signedHeight = static_cast<int32_t>(LittleEndian(&data[22], 4));
     const uint32_t bits = LittleEndian(&data[28], 2);
-    if (bits != 24 && bits != 32) {
-        return Refuse(why, "BMP of " + std::to_string(bits) + " bits per pixel (24 and 32 are read)");
+    if (!IsReadDepth(bits, depths)) {
+        return Refuse(why, "BMP of " + std::to_string(bits) + " bits per pixel (" +
+                               (depths == BmpDepths::kAny ? "1, 4, 8, " : "") + "24 and 32 are read)");
     }
     ByteOrder order;
     if (!ReadByteOrder(data, size, headerBytes, bits, &order, why)) {
@@ -161,33 +205,36 @@ bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* 
         return Refuse(why, "BMP of " + std::to_string(width) + " x " + std::to_string(signedHeight) +
                                " pixels is out of range");
     }
-    const size_t pixelBytes = bits / 8;
-    const size_t stride = (static_cast<size_t>(width) * pixelBytes + 3) & ~size_t{3};
+    // The palette follows the headers: as many colours as the header says, or all the depth allows.
+    const uint32_t used = LittleEndian(&data[46], 4);
+    const size_t colours = bits <= 8 ? (used != 0 ? used : size_t{1} << bits) : 0;
+    const size_t paletteAt = kFileHeaderBytes + headerBytes;
+    if (colours > 256 || (size - paletteAt) / 4 < colours) {
+        return Refuse(why, "BMP palette out of range");
+    }
+    const size_t stride = (static_cast<size_t>(width) * bits + 31) / 32 * 4;
     if (offset < kFileHeaderBytes + headerBytes || offset > size) {
         return Refuse(why, "BMP pixel data offset out of range");
     }
     if (size - offset < stride * static_cast<size_t>(height)) {
         return Refuse(why, "BMP pixel data cut short");
     }
-    picture->width = width;
-    picture->height = static_cast<int32_t>(height);
-    picture->rgb.resize(static_cast<size_t>(width) * picture->height * 3);
-    for (int32_t y = 0; y < picture->height; ++y) {
-        const int32_t stored = topDown ? y : picture->height - 1 - y;
-        const uint8_t* row = &data[offset + stride * static_cast<size_t>(stored)];
-        for (int32_t x = 0; x < width; ++x) {
-            const uint8_t* p = row + x * pixelBytes;
-            uint8_t* out = &picture->rgb[(static_cast<size_t>(y) * width + x) * 3];
-            out[0] = p[order.red];
-            out[1] = p[order.green];
-            out[2] = p[order.blue];
-        }
-    }
+    view->width = width;
+    view->height = static_cast<int32_t>(height);
+    view->bitsPerPixel = static_cast<int>(bits);
+    view->topDown = topDown;
+    view->rows = &data[offset];
+    view->stride = stride;
+    view->palette = &data[paletteAt];
+    view->colours = static_cast<int>(colours);
+    view->red = order.red;
+    view->green = order.green;
+    view->blue = order.blue;
     return true;
 }
 
-std::vector<uint8_t> EncodeBmp(const Picture& picture) {
-    const uint32_t w = picture.width, h = picture.height;
+std::vector<uint8_t> BmpFileBytes(int32_t width, int32_t height, const uint8_t* rgb) {
+    const uint32_t w = static_cast<uint32_t>(width), h = static_cast<uint32_t>(height);
     const uint32_t rowBytes = (w * 24 + 31) / 32 * 4;
     const uint32_t imageSize = rowBytes * h;
     const uint32_t pixelsAt = kFileHeaderBytes + kInfoHeaderBytes;
@@ -209,12 +256,19 @@ std::vector<uint8_t> EncodeBmp(const Picture& picture) {
     Put32(out, 3780);
     Put32(out, 0);
     Put32(out, 0);
-    for (int32_t y = picture.height - 1; y >= 0; --y) {
-        const uint8_t* row = &picture.rgb[static_cast<size_t>(y) * w * 3];
+    for (int32_t y = height - 1; y >= 0; --y) {
+        const uint8_t* row = &rgb[static_cast<size_t>(y) * w * 3];
         for (uint32_t x = 0; x < w; ++x) {
             out.insert(out.end(), {row[3 * x + 2], row[3 * x + 1], row[3 * x]});
         }
         out.resize(out.size() + rowBytes - 3 * w, 0);
     }
     return out;
+}
+
+bool WriteBmpFile(const std::string& path, int32_t width, int32_t height, const uint8_t* rgb) {
+    return WriteWholeFile(path, [&](FILE* file) {
+        const std::vector<uint8_t> bytes = BmpFileBytes(width, height, rgb);
+        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    });
 }
