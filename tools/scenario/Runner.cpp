@@ -7,6 +7,7 @@
 
 #include "app/BaseTemplateApp.h"
 #include "app/Config.h"
+#include "platform/kernel/Path.h"
 #include "platform/sim/SimDesktop.h"
 #include "tests/platform/UserActions.h"
 #include "tools/scenario/UserInput.h"
@@ -226,7 +227,7 @@ bool Runner::Ini(const Step& step) {
     // An option that was never saved would fail some later check, far from the line to blame.
     CConfig config;
     if (!config.WriteString(step.args[0].c_str(), step.args[1].c_str(), step.args[2].c_str())) {
-        const std::string file = config.Path()[0] ? config.Path() : "the options file";
+        const std::string file = config.Path()[0] ? ToNativePath(config.Path()) : "the options file";
         return Fail("cannot save " + file + ": " + config.FailureText());
     }
     return true;
