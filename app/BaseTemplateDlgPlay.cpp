@@ -167,7 +167,10 @@ void CBaseTemplateDlg::AutoPlayStep() {
     SetStatus(PlayingStatus(autoPlayScreen_, TilesCountedOnTurn(autoPlayScreen_)));
     MoveReady = false;
     const ActionList list = ChooseFor(autoPlayScreen_);
-    MoveReady = screen.PlayActions(list);
+    // A list that stopped short (a press refused, the game not in front) is decided afresh at the next
+    // look; either way no move is being played any more.
+    screen.PlayActions(list);
+    MoveReady = true;
     Idle = true;
     if (!AlwaysPlayAgain && ScreenAt(autoPlayScreen_, kPlayAgain) == 'X') {
         ToggleAutoPlay();
@@ -202,7 +205,8 @@ void CBaseTemplateDlg::OnPlayHint() {
     playHintScreen_ = screen.Scan();
     display.SetState(playHintScreen_);
     UpdateTracking(playHintScreen_);
-    MoveReady = screen.PlayActions(ChooseFor(playHintScreen_));
+    screen.PlayActions(ChooseFor(playHintScreen_));
+    MoveReady = true;
     AutoPlayOn = false;
     PlayHintActive = false;
     Arm(kMonitorTimer, kMonitorMs);

@@ -27,8 +27,8 @@ HWND FindPopupWindow(const char* title) {
     return FindWindowByTitle(title, false, true, false);
 }
 
-void Click(HWND window, POINT p) {
-    MouseClick(window, p.x, p.y, 0, true, 0, 0);
+bool Click(HWND window, POINT p) {
+    return MouseClick(window, p.x, p.y, 0, true, 0, 0);
 }
 
 }  // namespace
@@ -83,71 +83,65 @@ char GameScreen::DetectPlayAgain() {
 }
 
 // In the question's own window: brings it to the front, captures it and clicks the answer's button there.
-// *windowFound tells whether the window was there at all.
+// *windowFound tells whether the window was there at all; false only when the press was refused.
 bool GameScreen::ClickTemplateInWindow(const char* title, int32_t windowTemplate, bool* windowFound) {
     HWND window = FindPopupWindow(title);
     *windowFound = window != nullptr;
     if (window == nullptr) {
-        return false;
+        return true;
     }
     SetForegroundWindow(window);
     TakeWindowCapture(window);
     POINT q{0, 0};
     if (!FindTemplateInClient(window, windowTemplate, &q, false, false)) {
-        return false;
+        return true;
     }
-    Click(window, q);
-    return true;
+    return Click(window, q);
 }
 
-void GameScreen::AnswerPopup(const char* title, int32_t windowTemplate, int32_t gameTemplate) {
+bool GameScreen::AnswerPopup(const char* title, int32_t windowTemplate, int32_t gameTemplate) {
     bool windowFound = false;
-    ClickTemplateInWindow(title, windowTemplate, &windowFound);
+    bool answered = ClickTemplateInWindow(title, windowTemplate, &windowFound);
     if (windowFound || gameTemplate == 0) {
-        return;
+        return answered;
     }
     const RECT& box = popupSearchRect;
     POINT q{0, 0};
-    if (FindTemplateInBox(gameTemplate, box, &q)) {
-        Click(gameWindow, q);
-    }
+    return !FindTemplateInBox(gameTemplate, box, &q) || Click(gameWindow, q);
 }
 
-void GameScreen::AnswerPlayAgain() {
+bool GameScreen::AnswerPlayAgain() {
     bool windowFound = false;
-    ClickTemplateInWindow(kPlayAgain, 196, &windowFound);
+    bool answered = ClickTemplateInWindow(kPlayAgain, 196, &windowFound);
     if (windowFound) {
-        return;
+        return answered;
     }
     const RECT& box = popupSearchRect;
     POINT q{0, 0};
     if (FindTemplateInBox(253, box, &q)) {
-        Click(gameWindow, q);
-        return;
+        return Click(gameWindow, q);
     }
     POINT stored = clickPoints[screen_layout::kPlayAgain];
     bool unset = PointsEqual(stored.x, stored.y, -1, -1) || PointsEqual(stored.x, stored.y, 0, 0);
-    if (!unset && IsPointInWindow(gameWindow, stored.x, stored.y)) {
-        Click(gameWindow, stored);
-    }
+    return unset || !IsPointInWindow(gameWindow, stored.x, stored.y) || Click(gameWindow, stored);
 }
 
-void GameScreen::AnswerWaitingForPlayer() {
-    AnswerPopup(kWaitingForPlayer, 197, 241);
+bool GameScreen::AnswerWaitingForPlayer() {
+    return AnswerPopup(kWaitingForPlayer, 197, 241);
 }
 
-void GameScreen::AnswerJoiningPlayer() {
-    JoiningPlayer ? AnswerPopup(kJoiningPlayer, 198, 250) : AnswerPopup(kJoiningPlayer, 199, 251);
+bool GameScreen::AnswerJoiningPlayer() {
+    return JoiningPlayer ? AnswerPopup(kJoiningPlayer, 198, 250) : AnswerPopup(kJoiningPlayer, 199, 251);
 }
 
-void GameScreen::AnswerMissingPlayer() {
-    MissingPlayer ? AnswerPopup(kMissingPlayer, 200, 248) : AnswerPopup(kMissingPlayer, 201, 247);
+bool GameScreen::AnswerMissingPlayer() {
+    return MissingPlayer ? AnswerPopup(kMissingPlayer, 200, 248) : AnswerPopup(kMissingPlayer, 201, 247);
 }
 
-void GameScreen::AnswerExtendTurnTime() {
-    TimeExpired ? AnswerPopup(kExtendTurnTime, 214, 244) : AnswerPopup(kExtendTurnTime, 215, 245);
+bool GameScreen::AnswerExtendTurnTime() {
+    return TimeExpired ? AnswerPopup(kExtendTurnTime, 214, 244) : AnswerPopup(kExtendTurnTime, 215, 245);
 }
 
-void GameScreen::AnswerWarning() {
-    AnswerPopup(kWarning, 203, 0);
+bool GameScreen::AnswerWarning() {
+    return AnswerPopup(kWarning, 203, 0);
 }

@@ -74,14 +74,19 @@ public:
     char DetectMissingPlayer();
     char DetectWarning();
     char DetectExtendTurnTime();
-    void AnswerPlayAgain();
-    void AnswerWaitingForPlayer();
-    void AnswerJoiningPlayer();
-    void AnswerMissingPlayer();
-    void AnswerWarning();
-    void AnswerExtendTurnTime();
+    // Each answer clicks its button once, where the question shows; false when the mouse code refused
+    // that press (another window over the button, another program holding the pointer, the program
+    // ending). A question no longer shown is no refusal.
+    bool AnswerPlayAgain();
+    bool AnswerWaitingForPlayer();
+    bool AnswerJoiningPlayer();
+    bool AnswerMissingPlayer();
+    bool AnswerWarning();
+    bool AnswerExtendTurnTime();
 
-    // Playing.
+    // Playing. True when the whole list was carried out; false when it stopped short: nothing done (no
+    // play area, the user holding the button), automatic play switched off or the game question
+    // left to the user on the way, the game not in front, or a press (or an answer's press) refused.
     bool PlayActions(const ActionList& actions);
 
     HWND gameWindow = nullptr;
@@ -94,7 +99,8 @@ public:
 
 private:
     char DetectPopup(const char* title, int32_t templateId);
-    void AnswerPopup(const char* title, int32_t windowTemplate, int32_t gameTemplate);
+    bool AnswerPopup(const char* title, int32_t windowTemplate, int32_t gameTemplate);
+    bool AnswerQuestion(int32_t code);
     bool ClickTemplateInWindow(const char* title, int32_t windowTemplate, bool* windowFound);
     bool FindAcceptedAnchor(RECT region, POINT* found);
     int32_t ReadNumber(RECT box, COLORREF ink, int32_t tolerance, SIZE cell, int32_t step,

@@ -34,7 +34,11 @@ void NoteButtons(DWORD flags) {
     }
 }
 
-void SendMouseEvent(LONG dx, LONG dy, DWORD flags) {
+// False when the desktop refused the event (another program holds the pointer, or a press with the
+// pointer on another screen): nothing was sent.
+bool SendMouseEvent(LONG dx, LONG dy, DWORD flags) {
+    // Noted before it is sent: a stop signal arriving while the press is on its way must let it go.
+    const DWORD before = heldButtons;
     NoteButtons(flags);
     INPUT input{};
     input.type = INPUT_MOUSE;
@@ -44,7 +48,11 @@ void SendMouseEvent(LONG dx, LONG dy, DWORD flags) {
     input.mi.dwFlags = flags;
     input.mi.time = 0;
     input.mi.dwExtraInfo = 0;
-    SendInput(1, &input, sizeof(INPUT));
+    if (SendInput(1, &input, sizeof(INPUT)) != 1) {
+        heldButtons = before;
+        return false;
+    }
+    return true;
 }
 
 // The program is on its way out (WM_QUIT waits in the queue, as after a stop signal): no new press, and
@@ -88,8 +96,8 @@ ButtonFlags DragFlags(int32_t button) {
     return {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP};
 }
 
-void MoveTo(POINT p) {
-    MouseMoveAbsolute(p.x, p.y);
+bool MoveTo(POINT p) {
+    return MouseMoveAbsolute(p.x, p.y);
 }
 
 // Step k of n on the way from `from` towards `to`, each axis moved by whole steps of |d| / n.
@@ -109,11 +117,18 @@ bool LandsInWindow(HWND window, POINT screenPoint) {
     return target != nullptr && GetAncestor(WindowFromPoint(screenPoint), GA_ROOT) == target;
 }
 
+// The pointer really is at the screen point, on this program's screen: the user may have moved it since
+// it was put there, or taken it to another screen, where a press would reach another program.
+bool PointerAt(POINT screenPoint) {
+    POINT now{0, 0};
+    return GetCursorPos(&now) && now.x == screenPoint.x && now.y == screenPoint.y;
+}
+
 // The start shared by clicks and drags: the user's button, the target tested before any input is sent
 // (a window, the program not ending, each point showing the window), and the pointer remembered when it
-// is to go back afterwards.
+// is to go back afterwards (not when it is on another screen: no point here is where it was).
 bool BeginMouseAction(HWND window, std::initializer_list<POINT> windowPoints, int32_t* button,
-                      bool restoreCursor, POINT* saved) {
+                      bool* restoreCursor, POINT* saved) {
     *button = UserButton(*button);
     if (!IsWindow(window) || Ending()) {
         return false;
@@ -124,8 +139,8 @@ bool BeginMouseAction(HWND window, std::initializer_list<POINT> windowPoints, in
             return false;
         }
     }
-    if (restoreCursor) {
-        GetCursorPos(saved);
+    if (*restoreCursor) {
+        *restoreCursor = GetCursorPos(saved) != FALSE;
     }
     return true;
 }
@@ -137,41 +152,40 @@ void EndMouseAction(bool restoreCursor, int32_t restoreDelayMs, POINT saved) {
     }
 }
 
-// Looked at again just before a press: a window may have come over the point since the action began.
+// Looked at again just before a press: a window may have come over the point since the action began, and
+// the pointer may no longer be there.
 bool MayPress(HWND window, POINT screenPoint) {
-    return !Ending() && LandsInWindow(window, screenPoint);
+    return !Ending() && PointerAt(screenPoint) && LandsInWindow(window, screenPoint);
 }
 
-// One press and release where the pointer is; false, with nothing pressed, when the press may not go.
+// One press and release where the pointer is; false, with nothing pressed, when the press may not go or
+// the desktop refuses it.
 bool PressAndRelease(HWND window, POINT at, ButtonFlags flags) {
-    if (!MayPress(window, at)) {
+    if (!MayPress(window, at) || !SendMouseEvent(0, 0, flags.down)) {
         return false;
     }
-    SendMouseEvent(0, 0, flags.down);
     HoldButton(0);
     SendMouseEvent(0, 0, flags.up);
     return true;
 }
 
 // The moves of a drag from its press to its drop point; false when it is given up on the way (the program
-// ending, or the drop point no longer showing the window).
+// ending, a move refused, the pointer not at the drop point or the drop point no longer showing the
+// window just before the release).
 bool DragMoves(HWND window, POINT from, POINT to, bool threeSteps, int32_t afterPressMs) {
     if (!Pause(afterPressMs)) {
         return false;
     }
     int32_t steps = threeSteps ? 3 : 2;
     for (int32_t k = 1; k < steps; ++k) {
-        MoveTo(DragStep(from, to, k, steps));
-        if (!Pause(50)) {
+        if (!MoveTo(DragStep(from, to, k, steps)) || !Pause(50)) {
             return false;
         }
     }
-    MoveTo(POINT{to.x + 1, to.y - 1});
-    if (!Pause(50)) {
+    if (!MoveTo(POINT{to.x + 1, to.y - 1}) || !Pause(50) || !MoveTo(to)) {
         return false;
     }
-    MoveTo(to);
-    return Pause(100) && LandsInWindow(window, to);
+    return Pause(100) && PointerAt(to) && LandsInWindow(window, to);
 }
 
 }  // namespace
@@ -186,22 +200,24 @@ void WindowPointToScreen(HWND window, POINT* p) {
     p->y += windowOrigin.y;
 }
 
-void MouseMoveAbsolute(int32_t x, int32_t y) {
+bool MouseMoveAbsolute(int32_t x, int32_t y) {
     double scaleX = 65535.0 / (GetSystemMetrics(SM_CXSCREEN) - 1);
     double scaleY = 65535.0 / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    SendMouseEvent(static_cast<LONG>(scaleX * x), static_cast<LONG>(scaleY * y),
-                   MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+    return SendMouseEvent(static_cast<LONG>(scaleX * x), static_cast<LONG>(scaleY * y),
+                          MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
 }
 
 bool MouseClickEx(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, bool doubleClick,
                   int32_t restoreDelayMs, int32_t preDelayMs) {
     POINT saved{0, 0};
-    if (!BeginMouseAction(window, {POINT{x, y}}, &button, restoreCursor, &saved)) {
+    if (!BeginMouseAction(window, {POINT{x, y}}, &button, &restoreCursor, &saved)) {
         return false;
     }
     POINT target{x, y};
     WindowPointToScreen(window, &target);
-    MoveTo(target);
+    if (!MoveTo(target)) {
+        return false;
+    }
     Sleep(static_cast<DWORD>(preDelayMs));
 
     ButtonFlags flags = ClickFlags(button);
@@ -226,20 +242,21 @@ bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreC
 bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
                int32_t extraHoldMs, int32_t preDelayMs, bool threeSteps, int32_t afterPressMs) {
     POINT saved{0, 0};
-    if (!BeginMouseAction(window, {from, to}, &button, restoreCursor, &saved)) {
+    if (!BeginMouseAction(window, {from, to}, &button, &restoreCursor, &saved)) {
         return false;
     }
     WindowPointToScreen(window, &from);
     WindowPointToScreen(window, &to);
-    MoveTo(from);
+    if (!MoveTo(from)) {
+        return false;
+    }
     Sleep(static_cast<DWORD>(preDelayMs));
-    if (!MayPress(window, from)) {
+    ButtonFlags flags = DragFlags(button);
+    if (!MayPress(window, from) || !SendMouseEvent(0, 0, flags.down)) {
         EndMouseAction(restoreCursor, restoreDelayMs, saved);
         return false;
     }
 
-    ButtonFlags flags = DragFlags(button);
-    SendMouseEvent(0, 0, flags.down);
     bool dropped = DragMoves(window, from, to, threeSteps, afterPressMs) && HoldButton(extraHoldMs);
     if (!dropped) {
         // Given up: the tile goes back where it was picked up, and the button is let go at once.

@@ -11,21 +11,25 @@
 
 // Window-relative point to screen point.
 void WindowPointToScreen(HWND window, POINT* p);
-// One absolute move to the screen point (x, y) of the primary screen.
-void MouseMoveAbsolute(int32_t x, int32_t y);
+// One absolute move to the screen point (x, y) of the primary screen; false when the desktop refused it
+// (another program holds the pointer).
+bool MouseMoveAbsolute(int32_t x, int32_t y);
 
 // False, with no input sent, when the window is not a window, when the program is ending (WM_QUIT waits
-// in the queue), or when another window lies over a point to press at or to drop on: the window under the
-// point must lie in the target's own top-level window. The points are looked at again just before the
-// press; false then too, the pointer moved but nothing pressed.
+// in the queue), when another window lies over a point to press at or to drop on (the window under the
+// point must lie in the target's own top-level window), or when another program holds the pointer. The
+// point is looked at again just before the press, with the pointer: false then too, the pointer moved
+// but nothing pressed, when the point is covered by then, the pointer is not there (moved by the user,
+// or on another screen) or the desktop refuses the press.
 bool MouseClickEx(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, bool doubleClick,
                   int32_t restoreDelayMs, int32_t preDelayMs);
 bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
                 int32_t preDelayMs);
 // Presses at `from`, moves in two or three steps, lands one pixel right of and above `to` and then on
-// it, so the game sees movement at the drop point, and releases there. A drag given up on the way (the
-// program ending, or the drop point covered by then) goes back to `from` and releases there at once, and
-// answers false.
+// it, so the game sees movement at the drop point, and releases there. It answers false, with nothing
+// pressed, in the cases MouseClick does for `from` and `to`. A drag given up on the way (the program
+// ending, or just before the release the drop point covered or the pointer not there) goes back to
+// `from` and releases there at once, and answers false.
 bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
                int32_t extraHoldMs, int32_t preDelayMs, bool threeSteps, int32_t afterPressMs);
 

@@ -2,7 +2,8 @@
 // dragged to a drop point chosen by the click that came before, pop-ups get their answer, and every
 // other code is a click at its point. The waits pump messages, so the dialog stays alive and automatic
 // play can be switched off between two actions. A press the mouse code refuses (another window over the
-// point, the program ending) ends the list as losing the foreground does: the next scan decides again.
+// point, another program holding the pointer, the program ending), a question's answer among them, ends
+// the list as losing the foreground does: the next scan decides again.
 #include "common/Globals.h"
 #include "screen/GameScreen.h"
 #include "screen/MessagePump.h"
@@ -22,57 +23,61 @@ int32_t DropIndexAfter(int32_t firstClick) {
 
 }  // namespace
 
+// One of the game's questions answered as the options say; false when the answer's press was refused.
+bool GameScreen::AnswerQuestion(int32_t code) {
+    switch (code) {
+        case kPlayAgain:
+            return AnswerPlayAgain();
+        case kWaitingForPlayer:
+            return AnswerWaitingForPlayer();
+        case kJoiningPlayer:
+            return AnswerJoiningPlayer();
+        case kMissingPlayer:
+            return AnswerMissingPlayer();
+        case kWarning:
+            return AnswerWarning();
+        default:
+            return AnswerExtendTurnTime();
+    }
+}
+
 bool GameScreen::PlayActions(const ActionList& actions) {
-    if (!IsPlayAreaFound() || IsMouseButtonDown(0) || actions.empty()) {
+    if (actions.empty()) {
         return true;
+    }
+    if (!IsPlayAreaFound() || IsMouseButtonDown(0)) {
+        return false;
     }
     int32_t firstClick = -1;
     size_t done = 0;
     for (int32_t code : actions) {
         if (!AutoPlayOn || (!AlwaysPlayAgain && code == kPlayAgain)) {
-            break;
+            return false;
         }
         // A code outside the table of points (the engine never makes one) ends the list unread.
         if (code < 0 || code >= kClickPointCount) {
-            break;
+            return false;
         }
         POINT p = clickPoints[code];
         if (code < kHandLength) {
             WaitPumping(kBeforeDragMs);
             if (!PlayHintActive && !IsGameForeground()) {
-                break;
+                return false;
             }
             POINT drop = dropPoints[DropIndexAfter(firstClick)];
             if (!MouseDrag(gameWindow, p, drop, 0, true, 20, 0, 0, false, 0)) {
-                break;
+                return false;
             }
         } else if (IsPopupCode(code)) {
-            switch (code) {
-                case kPlayAgain:
-                    AnswerPlayAgain();
-                    break;
-                case kWaitingForPlayer:
-                    AnswerWaitingForPlayer();
-                    break;
-                case kJoiningPlayer:
-                    AnswerJoiningPlayer();
-                    break;
-                case kMissingPlayer:
-                    AnswerMissingPlayer();
-                    break;
-                case kWarning:
-                    AnswerWarning();
-                    break;
-                default:
-                    AnswerExtendTurnTime();
-                    break;
+            if (!AnswerQuestion(code)) {
+                return false;
             }
         } else {
             if (!PlayHintActive && !IsGameForeground()) {
-                break;
+                return false;
             }
             if (!MouseClick(gameWindow, p.x, p.y, 0, true, 0, 0)) {
-                break;
+                return false;
             }
             if (done == 0) {
                 firstClick = code;

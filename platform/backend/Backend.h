@@ -18,8 +18,9 @@
 //    moves and repaints its X window; the simulated one composes from the model and needs nothing).
 //  - input: CollectInput() turns real input into messages on the queue (called before each look at the
 //    queue); Inject() carries out one SendInput record (the simulated desktop delivers it to the window
-//    under the pointer itself, a real one hands it to the input-synthesis extension); the pointer and
-//    key state are the backend's.
+//    under the pointer itself, a real one hands it to the input-synthesis extension) or refuses it,
+//    sending nothing, when it would reach another program (which holds the pointer, or has it on another
+//    screen); the pointer and key state are the backend's.
 //  - waiting: WaitForMessages() is how a modal loop with nothing to do passes time (the simulated
 //    desktop steps its clock to the next timer, a real display waits for input).
 //  - desktop services: the notification-area (tray) icons, sounds and opening addresses or files. The
@@ -81,8 +82,11 @@ public:
     virtual void PresentOwnWindow(HWND window) = 0;
 
     virtual void CollectInput() = 0;
-    virtual void Inject(const INPUT& input) = 0;
+    // False, with nothing sent, for a record the desktop refuses.
+    virtual bool Inject(const INPUT& input) = 0;
     virtual POINT CursorPos() = 0;
+    // False while the pointer is on another screen of the display than the program's.
+    virtual bool CursorOnScreen() { return true; }
     virtual void SetCursorPos(POINT point) = 0;
     virtual bool IsKeyDown(int virtualKey) = 0;
 

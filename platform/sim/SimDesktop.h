@@ -115,6 +115,12 @@ public:
     // The pointer and the physical buttons.
     POINT Cursor() const { return cursor_; }
     HWND CaptureWindow() const { return capture_; }
+    // Another program holds the pointer (an open menu, a screen locker): pointer input is refused while
+    // no button is down, as every event would go to that program.
+    void HoldPointerElsewhere(bool held) { pointerHeldElsewhere_ = held; }
+    // The user takes the pointer to another screen of the display: presses are refused, and the cursor
+    // position is no point of this screen, until a move brings the pointer back.
+    void TakePointerToOtherScreen() { pointerOnOtherScreen_ = true; }
 
     // Backend.
     SIZE ScreenSize() override;
@@ -127,8 +133,9 @@ public:
     void OwnWindowChanged(HWND) override {}
     void PresentOwnWindow(HWND) override {}
     void CollectInput() override {}
-    void Inject(const INPUT& input) override;
+    bool Inject(const INPUT& input) override;
     POINT CursorPos() override { return cursor_; }
+    bool CursorOnScreen() override { return !pointerOnOtherScreen_; }
     void SetCursorPos(POINT point) override;
     bool IsKeyDown(int virtualKey) override;
     void WaitForMessages(uint32_t milliseconds) override;
@@ -154,7 +161,7 @@ private:
         ForeignWindowCallbacks callbacks;
     };
     Foreign* FindForeign(HWND window);
-    void InjectMouse(const MOUSEINPUT& mouse);
+    bool InjectMouse(const MOUSEINPUT& mouse);
     void InjectKey(const KEYBDINPUT& key);
     void MovePointer(POINT to);
     void Press(int physicalButton, bool down);
@@ -167,6 +174,8 @@ private:
     bool buttons_[3] = {false, false, false};  // physical left, right, middle
     bool keys_[256] = {};
     HWND capture_ = nullptr;
+    bool pointerHeldElsewhere_ = false;
+    bool pointerOnOtherScreen_ = false;
     std::vector<Foreign> foreign_;
     std::vector<TrayIconRecord> trayIcons_;
     std::vector<std::string> playedSounds_;

@@ -56,16 +56,28 @@ MouseButton SimDesktop::Logical(int physicalButton) const {
     return primary ? MouseButton::Primary : MouseButton::Secondary;
 }
 
-void SimDesktop::Inject(const INPUT& input) {
+bool SimDesktop::Inject(const INPUT& input) {
     if (input.type == INPUT_MOUSE) {
-        InjectMouse(input.mi);
-    } else if (input.type == INPUT_KEYBOARD) {
+        return InjectMouse(input.mi);
+    }
+    if (input.type == INPUT_KEYBOARD) {
         InjectKey(input.ki);
     }
+    return true;
 }
 
-void SimDesktop::InjectMouse(const MOUSEINPUT& mouse) {
-    if (mouse.dwFlags & MOUSEEVENTF_MOVE) {
+bool SimDesktop::InjectMouse(const MOUSEINPUT& mouse) {
+    const DWORD downs = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_MIDDLEDOWN;
+    const bool moves = (mouse.dwFlags & MOUSEEVENTF_MOVE) != 0;
+    const bool presses = (mouse.dwFlags & downs) != 0;
+    const bool anyDown = buttons_[0] || buttons_[1] || buttons_[2];
+    if ((moves || presses) && pointerHeldElsewhere_ && !anyDown) {
+        return false;
+    }
+    if (presses && !moves && pointerOnOtherScreen_) {
+        return false;
+    }
+    if (moves) {
         POINT to = cursor_;
         if (mouse.dwFlags & MOUSEEVENTF_ABSOLUTE) {
             to = POINT{FromAbsolute(mouse.dx, settings_.screenWidth),
@@ -83,6 +95,7 @@ void SimDesktop::InjectMouse(const MOUSEINPUT& mouse) {
             Press(button, false);
         }
     }
+    return true;
 }
 
 void SimDesktop::SetCursorPos(POINT point) {
@@ -90,6 +103,7 @@ void SimDesktop::SetCursorPos(POINT point) {
 }
 
 void SimDesktop::MovePointer(POINT to) {
+    pointerOnOtherScreen_ = false;
     cursor_.x = std::clamp<LONG>(to.x, 0, settings_.screenWidth - 1);
     cursor_.y = std::clamp<LONG>(to.y, 0, settings_.screenHeight - 1);
     Deliver(capture_ ? capture_ : windows::WindowAt(cursor_), MouseAction::Move, MouseButton::None);

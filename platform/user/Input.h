@@ -79,10 +79,12 @@ typedef INPUT* LPINPUT;
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
 
-// Sends each record in turn; answers the number of records sent. Absolute mouse coordinates run from 0
-// to 65535 over the primary screen.
+// Sends each record in turn; answers the number of records sent, stopping at the first one the desktop
+// refuses (pointer input while another program holds the pointer, a press while the pointer is on
+// another screen). Absolute mouse coordinates run from 0 to 65535 over the primary screen.
 UINT SendInput(UINT count, LPINPUT inputs, int size);
 BOOL SetCursorPos(int x, int y);
+// FALSE while the pointer is on another screen than the program's (the point is then no point of ours).
 BOOL GetCursorPos(LPPOINT point);
 // The top bit (0x8000) is set while the key or (physical) mouse button is down.
 SHORT GetAsyncKeyState(int virtualKey);

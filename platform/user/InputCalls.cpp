@@ -8,7 +8,9 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
     }
     Backend& backend = CurrentBackend();
     for (UINT i = 0; i < count; ++i) {
-        backend.Inject(inputs[i]);
+        if (!backend.Inject(inputs[i])) {
+            return i;
+        }
     }
     return count;
 }
@@ -22,8 +24,9 @@ BOOL GetCursorPos(LPPOINT point) {
     if (!point) {
         return FALSE;
     }
-    *point = CurrentBackend().CursorPos();
-    return TRUE;
+    Backend& backend = CurrentBackend();
+    *point = backend.CursorPos();
+    return backend.CursorOnScreen() ? TRUE : FALSE;
 }
 
 SHORT GetAsyncKeyState(int virtualKey) {

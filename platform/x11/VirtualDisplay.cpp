@@ -137,6 +137,7 @@ bool HasTray(Display* display) {
 
 bool VirtualDisplay::Start(const Options& options) {
     Stop();
+    secondScreen_ = options.secondScreen;
     if (!StartServer(options) || (options.windowManager && !StartWindowManager()) ||
         (options.tray && !StartTray())) {
         Stop();
@@ -153,9 +154,13 @@ bool VirtualDisplay::StartServer(const Options& options) {
         return false;
     }
     std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
-    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(ends[1]), "-screen", "0", screen, "-nolisten",
-                     "tcp", "-noreset"},
-                    "", ends[1]);
+    std::vector<std::string> argv{"Xvfb",      "-displayfd", std::to_string(ends[1]),
+                                  "-screen",   "0",          screen,
+                                  "-nolisten", "tcp",        "-noreset"};
+    if (options.secondScreen) {
+        argv.insert(argv.end(), {"-screen", "1", screen});
+    }
+    server_ = Spawn(argv, "", ends[1]);
     close(ends[1]);
     std::string number;
     char c = 0;
@@ -171,9 +176,10 @@ bool VirtualDisplay::StartServer(const Options& options) {
 }
 
 bool VirtualDisplay::StartWindowManager() {
-    windowManager_ = Spawn({"openbox", "--sm-disable"}, name_);
-    return windowManager_ > 0 && WaitOn(name_, windowManager_, HasWindowManager) &&
-           WaitOn(name_, windowManager_, ManagesWindows);
+    const std::string screen = ManagedScreen();
+    windowManager_ = Spawn({"openbox", "--sm-disable"}, screen);
+    return windowManager_ > 0 && WaitOn(screen, windowManager_, HasWindowManager) &&
+           WaitOn(screen, windowManager_, ManagesWindows);
 }
 
 bool VirtualDisplay::StartTray() {
@@ -182,8 +188,8 @@ bool VirtualDisplay::StartTray() {
     }
     tray_ = Spawn({"trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "24",
                    "--SetDockType", "true", "--SetPartialStrut", "false"},
-                  name_);
-    return tray_ > 0 && WaitOn(name_, tray_, HasTray);
+                  ManagedScreen());
+    return tray_ > 0 && WaitOn(ManagedScreen(), tray_, HasTray);
 }
 
 void VirtualDisplay::StopTray() {
@@ -191,7 +197,7 @@ void VirtualDisplay::StopTray() {
         return;
     }
     Kill(tray_);
-    WaitOn(name_, 0, [](Display* display) { return !HasTray(display); });
+    WaitOn(ManagedScreen(), 0, [](Display* display) { return !HasTray(display); });
 }
 
 void VirtualDisplay::Stop() {

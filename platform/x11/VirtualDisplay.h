@@ -19,6 +19,9 @@ public:
         int height = 1024;
         bool windowManager = true;  // openbox
         bool tray = false;          // trayer, a freedesktop system tray
+        // A second screen of the same size: the window manager and the tray go on it (":N.1"), where
+        // the program under test runs, and the first (":N.0") is left to other programs.
+        bool secondScreen = false;
     };
 
     VirtualDisplay() = default;
@@ -35,12 +38,15 @@ public:
     void Stop();
 
     const std::string& Name() const { return name_; }  // ":N"; empty until started
+    // The screen the window manager runs on: Name() itself, or ":N.1" with a second screen.
+    std::string ManagedScreen() const { return secondScreen_ ? name_ + ".1" : name_; }
 
 private:
     bool StartServer(const Options& options);
     bool StartWindowManager();
 
     std::string name_;
+    bool secondScreen_ = false;
     pid_t server_ = 0;
     pid_t windowManager_ = 0;
     pid_t tray_ = 0;

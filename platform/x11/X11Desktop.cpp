@@ -223,7 +223,28 @@ void X11Desktop::CollectInput() {
     }
 }
 
-void X11Desktop::InjectMouse(const MOUSEINPUT& mouse) {
+// Synthesised pointer input goes only where the program means it to: nothing at all while another
+// program holds the pointer (its grab would take every event), and no press while the pointer is on
+// another screen of the display. While a button pressed here is down, the press's own grab holds the
+// pointer: the moves and the release of that drag go on. A release is never held back.
+bool X11Desktop::MayInjectMouse(const MOUSEINPUT& mouse) {
+    const DWORD downs = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_RIGHTDOWN | MOUSEEVENTF_MIDDLEDOWN;
+    const bool moves = (mouse.dwFlags & MOUSEEVENTF_MOVE) != 0;
+    const bool presses = (mouse.dwFlags & downs) != 0;
+    if (!moves && !presses) {
+        return true;
+    }
+    if (injectedDown_ == 0 && input_.HeldElsewhere()) {
+        return false;
+    }
+    int x = 0, y = 0;
+    return !presses || moves || input_.Pointer(x, y);
+}
+
+bool X11Desktop::InjectMouse(const MOUSEINPUT& mouse) {
+    if (!MayInjectMouse(mouse)) {
+        return false;
+    }
     if (mouse.dwFlags & MOUSEEVENTF_MOVE) {
         int x = 0, y = 0;
         if (mouse.dwFlags & MOUSEEVENTF_ABSOLUTE) {
@@ -247,25 +268,35 @@ void X11Desktop::InjectMouse(const MOUSEINPUT& mouse) {
     for (const ButtonFlags& flags : buttons) {
         if (mouse.dwFlags & flags.down) {
             input_.Button(flags.button, true);
+            injectedDown_ |= flags.down;
         }
         if (mouse.dwFlags & flags.up) {
             input_.Button(flags.button, false);
+            injectedDown_ &= ~flags.down;
         }
     }
+    return true;
 }
 
-void X11Desktop::Inject(const INPUT& input) {
+bool X11Desktop::Inject(const INPUT& input) {
     if (input.type == INPUT_MOUSE) {
-        InjectMouse(input.mi);
-    } else if (input.type == INPUT_KEYBOARD) {
+        return InjectMouse(input.mi);
+    }
+    if (input.type == INPUT_KEYBOARD) {
         input_.Key(input.ki.wVk, !(input.ki.dwFlags & KEYEVENTF_KEYUP));
     }
+    return true;
 }
 
 POINT X11Desktop::CursorPos() {
     int x = 0, y = 0;
     input_.Pointer(x, y);
     return POINT{x, y};
+}
+
+bool X11Desktop::CursorOnScreen() {
+    int x = 0, y = 0;
+    return input_.Pointer(x, y);
 }
 
 void X11Desktop::SetCursorPos(POINT point) {

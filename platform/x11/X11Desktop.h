@@ -61,8 +61,9 @@ public:
     void PresentOwnWindow(HWND window) override;
 
     void CollectInput() override;
-    void Inject(const INPUT& input) override;
+    bool Inject(const INPUT& input) override;
     POINT CursorPos() override;
+    bool CursorOnScreen() override;
     void SetCursorPos(POINT point) override;
     bool IsKeyDown(int virtualKey) override;
 
@@ -84,7 +85,8 @@ private:
     HWND HandleOf(XId window) const;
     // The X window of the owner of one of our top-level windows (0 when it has none).
     XId OwnerXWindow(HWND window) const;
-    void InjectMouse(const MOUSEINPUT& mouse);
+    bool InjectMouse(const MOUSEINPUT& mouse);
+    bool MayInjectMouse(const MOUSEINPUT& mouse);
     // Waits (pumping the connection) until `done` holds or the limit passes; the window manager acts
     // on requests in its own time, and the calls that ask it report the result.
     bool AwaitChange(const std::function<bool()>& done);
@@ -111,7 +113,8 @@ private:
     std::map<XId, HWND> foreign_;
     bool dirty_ = true;
     HWND pointerCapture_ = nullptr;
-    int heldButtons_ = 0;  // MK_ flags
+    int heldButtons_ = 0;     // MK_ flags
+    DWORD injectedDown_ = 0;  // the DOWN flags of the buttons Inject pressed and has not released
 };
 
 // Opens the display and makes it the backend in use; false (the backend unchanged) without one.

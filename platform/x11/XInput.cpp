@@ -48,15 +48,17 @@ bool XInput::Available() {
 // A synthetic event that is still in Xlib's buffer, or not yet handled by the server, could arrive
 // after the program looks at the screen again; each one is made to land before the next.
 void XInput::MoveTo(int x, int y) {
-    XTestFakeMotionEvent(server_.Raw(), -1, x, y, CurrentTime);
+    int nowX = 0, nowY = 0;
+    if (!Pointer(nowX, nowY)) {
+        // The pointer is on another screen. XTEST's move to this one does not bring it over here (the
+        // server only makes this the current screen); a warp onto this screen's root does.
+        XWarpPointer(server_.Raw(), None, server_.Root(), 0, 0, 0, 0, x, y);
+    }
+    XTestFakeMotionEvent(server_.Raw(), DefaultScreen(server_.Raw()), x, y, CurrentTime);
     server_.Sync();
     x = std::clamp(x, 0, server_.ScreenWidth() - 1);
     y = std::clamp(y, 0, server_.ScreenHeight() - 1);
-    Settle(server_, [&] {
-        int nowX = 0, nowY = 0;
-        Pointer(nowX, nowY);
-        return nowX == x && nowY == y;
-    });
+    Settle(server_, [&] { return Pointer(nowX, nowY) && nowX == x && nowY == y; });
 }
 
 void XInput::Button(PhysicalButton button, bool down) {
@@ -80,12 +82,45 @@ void XInput::Warp(int x, int y) {
     server_.Sync();
 }
 
-void XInput::Pointer(int& x, int& y) {
+bool XInput::Pointer(int& x, int& y) {
     ::Window root = 0, child = 0;
     int windowX = 0, windowY = 0;
     unsigned int mask = 0;
     x = y = 0;
-    XQueryPointer(server_.Raw(), server_.Root(), &root, &child, &x, &y, &windowX, &windowY, &mask);
+    // On another screen the answer's point is on that screen's root: no point of ours.
+    if (!XQueryPointer(server_.Raw(), server_.Root(), &root, &child, &x, &y, &windowX, &windowY, &mask)) {
+        x = y = 0;
+        return false;
+    }
+    return true;
+}
+
+// A grab of our own answers AlreadyGrabbed (or GrabFrozen) while another client holds one, and is let go
+// at once when it succeeds. It is made on the deepest window under the pointer: a grab on any other
+// window would tell the window under the pointer that the pointer left it (and came back at the
+// release), and a page in a browser would see that as the mouse leaving and entering.
+bool XInput::HeldElsewhere() {
+    Display* display = server_.Raw();
+    ::Window under = server_.Root();
+    // Down from the root through the window holding the pointer at each level; bounded, as the tree may
+    // change under the walk.
+    for (int depth = 0; depth < 64; ++depth) {
+        ::Window root = 0, child = 0;
+        int x = 0, y = 0, windowX = 0, windowY = 0;
+        unsigned int mask = 0;
+        if (!XQueryPointer(display, under, &root, &child, &x, &y, &windowX, &windowY, &mask) ||
+            child == None) {
+            break;
+        }
+        under = child;
+    }
+    int status =
+        XGrabPointer(display, under, False, 0, GrabModeAsync, GrabModeAsync, None, None, CurrentTime);
+    if (status == GrabSuccess) {
+        XUngrabPointer(display, CurrentTime);
+    }
+    server_.Sync();
+    return status == AlreadyGrabbed || status == GrabFrozen;
 }
 
 bool XInput::IsButtonDown(PhysicalButton button) {

@@ -315,6 +315,77 @@ TEST_F(MouseInputTest, AWindowComingOverAPointOnTheWayStopsThePress) {
     EXPECT_TRUE(coverEvents_.empty());
 }
 
+// The pointer not the program's to use at the moment of a press: another program holds it (from the
+// start, or taken between the move and the press), the user has taken it to another screen or moved it
+// away. Nothing is pressed, and the answer is false. At the drop point the drag is given up instead: it
+// goes back to its start on the program's own screen and lets go there.
+TEST_F(MouseInputTest, NoPressUnlessThePointerIsThereForTheProgram) {
+    enum class When { Start, AtPress, AtDrop };
+    enum class What { Held, OtherScreen, UserMoved };
+    struct Case {
+        const char* what;
+        bool drag;
+        When when;
+        What happens;
+    } cases[] = {
+        {"click, pointer held throughout", false, When::Start, What::Held},
+        {"drag, pointer held throughout", true, When::Start, What::Held},
+        {"click, pointer held after the move", false, When::AtPress, What::Held},
+        {"drag, pointer held after the move", true, When::AtPress, What::Held},
+        {"click, pointer on another screen", false, When::AtPress, What::OtherScreen},
+        {"drag, pointer on another screen", true, When::AtPress, What::OtherScreen},
+        {"click, pointer moved away", false, When::AtPress, What::UserMoved},
+        {"drop, pointer on another screen", true, When::AtDrop, What::OtherScreen},
+        {"drop, pointer moved away", true, When::AtDrop, What::UserMoved},
+    };
+    const POINT from{500, 400}, to{200, 200};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        events_.clear();
+        POINT trigger = c.when == When::AtDrop ? to : from;
+        bool triggered = false;
+        auto happen = [&] {
+            triggered = true;
+            if (c.happens == What::Held) {
+                Desktop().HoldPointerElsewhere(true);
+            } else if (c.happens == What::OtherScreen) {
+                Desktop().TakePointerToOtherScreen();
+            } else {
+                SetCursorPos(50, 50);
+            }
+        };
+        sim::ForeignWindowCallbacks callbacks;
+        callbacks.onMouse = [&](const MouseEvent& e) {
+            events_.push_back(e);
+            if (!triggered && c.when != When::Start && e.action == MouseAction::Move &&
+                e.point.x == trigger.x && e.point.y == trigger.y) {
+                happen();
+            }
+        };
+        Desktop().SetCallbacks(game_, callbacks);
+        if (c.when == When::Start) {
+            happen();
+        }
+        bool answer = c.drag ? MouseDrag(game_, from, to, 0, true, 20, 0, 0, false, 0)
+                             : MouseClick(game_, from.x, from.y, 0, true, 20, 0);
+        EXPECT_FALSE(answer);
+        EXPECT_TRUE(triggered);
+        Desktop().HoldPointerElsewhere(false);
+        EXPECT_FALSE(IsMouseButtonDown(0));
+        if (c.when == When::Start) {
+            EXPECT_TRUE(events_.empty()) << "not even a move";
+        }
+        const MouseEvent* up = Find(MouseAction::Up);
+        if (c.when != When::AtDrop) {
+            EXPECT_EQ(Find(MouseAction::Down), nullptr);
+            continue;
+        }
+        ASSERT_NE(up, nullptr);
+        EXPECT_EQ(up->point.x, from.x) << "let go where the tile was picked up";
+        EXPECT_EQ(up->point.y, from.y);
+    }
+}
+
 // A stop signal while the button is down: the drag goes back to its start and lets go there at once, and
 // nothing more is pressed while the program ends.
 TEST_F(MouseInputTest, AStopSignalEndsADragWithTheButtonLetGo) {

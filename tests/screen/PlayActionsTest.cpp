@@ -3,6 +3,7 @@
 
 #include "ScreenReaderFixture.h"
 #include "common/Globals.h"
+#include "screen/CaptureCells.h"
 #include "tests/support/StopSignalsGuard.h"
 
 namespace {
@@ -68,25 +69,60 @@ TEST_F(PlayActionsTest, ClickThenDragWaitsBetweenAndBeforeTheDrag) {
     EXPECT_LT(Desktop().Now() - start, 3000u);
 }
 
+// Each of these stops the list before its first action: nothing pressed, and the answer says the list
+// was not carried out.
 TEST_F(PlayActionsTest, NothingIsDoneWhenItMayNotPlay) {
-    EXPECT_TRUE(screen->PlayActions({}));
+    EXPECT_TRUE(screen->PlayActions({})) << "nothing to do is all done";
     AutoPlayOn = false;
-    EXPECT_TRUE(screen->PlayActions({49}));
+    EXPECT_FALSE(screen->PlayActions({49}));
     AutoPlayOn = true;
     AlwaysPlayAgain = false;
-    EXPECT_TRUE(screen->PlayActions({52, 49}));
+    EXPECT_FALSE(screen->PlayActions({52, 49}));
     EXPECT_TRUE(presses.empty());
     // Codes outside the table of points end the list without reading outside it.
-    EXPECT_TRUE(screen->PlayActions({250}));
-    EXPECT_TRUE(screen->PlayActions({-1}));
+    EXPECT_FALSE(screen->PlayActions({250}));
+    EXPECT_FALSE(screen->PlayActions({-1}));
     EXPECT_TRUE(presses.empty());
+    // The user holding the button down.
+    AlwaysPlayAgain = true;
+    INPUT press{};
+    press.type = INPUT_MOUSE;
+    press.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    SendInput(1, &press, sizeof(INPUT));
+    const size_t usersOwn = presses.size();
+    EXPECT_FALSE(screen->PlayActions({49}));
+    EXPECT_EQ(presses.size(), usersOwn);
+    press.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(1, &press, sizeof(INPUT));
+}
+
+// Another program holding the pointer (an open menu, a screen locker) from the second action on: the
+// first click goes, the rest of the list is left, and the answer says so; once let go, the list plays.
+TEST_F(PlayActionsTest, APointerHeldByAnotherProgramEndsTheList) {
+    sim::ForeignWindowCallbacks callbacks;
+    callbacks.onMouse = [this](const sim::MouseEvent& e) {
+        if (e.action != sim::MouseAction::Move) {
+            presses.push_back(Press{e.action == sim::MouseAction::Down, e.point});
+        }
+        if (e.action == sim::MouseAction::Up) {
+            Desktop().HoldPointerElsewhere(true);
+        }
+    };
+    Desktop().SetCallbacks(page->Window(), callbacks);
+    EXPECT_FALSE(screen->PlayActions({44, 6}));
+    ASSERT_EQ(presses.size(), 2u);
+    ExpectPress(presses[0], true, Ax(-159, -268));
+
+    Desktop().HoldPointerElsewhere(false);
+    Desktop().SetCallbacks(page->Window(), sim::ForeignWindowCallbacks{});
+    EXPECT_TRUE(screen->PlayActions({44, 6}));
 }
 
 TEST_F(PlayActionsTest, WindowBehindAnotherStopsTheTileAfterItsWait) {
     HWND other = MakeWindow("Notepad", "notes", RECT{0, 0, 300, 200});
     SetForegroundWindow(other);
     uint64_t start = Desktop().Now();
-    EXPECT_TRUE(screen->PlayActions({6}));
+    EXPECT_FALSE(screen->PlayActions({6}));
     EXPECT_TRUE(presses.empty());
     EXPECT_GE(Desktop().Now() - start, 1000u);
     PlayHintActive = true;
@@ -105,7 +141,7 @@ TEST_F(PlayActionsTest, ABubbleOverTheHandRowGetsNoPress) {
     sim::ForeignWindowParams params;
     params.className = "Notification";
     params.rect = RECT{game.left + tile.x - 30, game.top + tile.y - 15, game.left + tile.x + 170,
-                     game.top + tile.y + 45};
+                       game.top + tile.y + 45};
     params.style = WS_POPUP;
     params.topmost = true;
     HWND bubble = Desktop().CreateForeignWindow(params);
@@ -120,7 +156,7 @@ TEST_F(PlayActionsTest, ABubbleOverTheHandRowGetsNoPress) {
         bool shown = round % 2 == 0;
         shown ? Desktop().Show(bubble) : Desktop().Hide(bubble);
         presses.clear();
-        EXPECT_TRUE(screen->PlayActions({44, 6}));
+        EXPECT_EQ(screen->PlayActions({44, 6}), !shown);
         // The click on the end goes; the drag that would start under the bubble does not.
         ASSERT_EQ(presses.size(), shown ? 2u : 4u);
         ExpectPress(presses[0], true, Ax(-159, -268));
@@ -129,12 +165,68 @@ TEST_F(PlayActionsTest, ABubbleOverTheHandRowGetsNoPress) {
     EXPECT_EQ(bubblePresses, 0);
 }
 
+// A question's answer whose press is refused (a bubble over its button, or another program holding the
+// pointer) ends the list there: the click after it is not made, and the answer says so. The joining
+// player's question is drawn in the game; Play Again is answered at the point its detector stored.
+TEST_F(PlayActionsTest, ARefusedAnswerEndsTheList) {
+    using namespace screen_layout;
+    JoiningPlayer = true;
+    page->DrawBitmapCentred(250, -300, -150);  // the joining player's "allow" button
+    TakeWindowCapture(page->Window());
+    screen->clickPoints[kPlayAgain] = Ax(-200, -100);
+    enum class Refusal { None, Bubble, Held };
+    struct Case {
+        const char* what;
+        int32_t question;
+        POINT button;
+        Refusal refusal;
+    } cases[] = {
+        {"joining player", kJoiningPlayer, Ax(-300, -150), Refusal::None},
+        {"joining player under a bubble", kJoiningPlayer, Ax(-300, -150), Refusal::Bubble},
+        {"joining player, pointer held", kJoiningPlayer, Ax(-300, -150), Refusal::Held},
+        {"play again", kPlayAgain, Ax(-200, -100), Refusal::None},
+        {"play again under a bubble", kPlayAgain, Ax(-200, -100), Refusal::Bubble},
+        {"play again, pointer held", kPlayAgain, Ax(-200, -100), Refusal::Held},
+    };
+    RECT game{};
+    GetWindowRect(page->Window(), &game);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HWND bubble = nullptr;
+        if (c.refusal == Refusal::Bubble) {
+            sim::ForeignWindowParams params;
+            params.className = "Notification";
+            params.rect = RECT{game.left + c.button.x - 20, game.top + c.button.y - 10,
+                               game.left + c.button.x + 20, game.top + c.button.y + 10};
+            params.style = WS_POPUP;
+            params.topmost = true;
+            bubble = Desktop().CreateForeignWindow(params);
+            Desktop().Show(bubble);
+        }
+        Desktop().HoldPointerElsewhere(c.refusal == Refusal::Held);
+        presses.clear();
+        bool answered = c.refusal == Refusal::None;
+        EXPECT_EQ(screen->PlayActions({c.question, kButton49}), answered);
+        Desktop().HoldPointerElsewhere(false);
+        if (bubble) {
+            Desktop().Close(bubble);
+        }
+        if (!answered) {
+            EXPECT_TRUE(presses.empty());
+            continue;
+        }
+        ASSERT_EQ(presses.size(), 4u);
+        ExpectPress(presses[0], true, c.button);
+        ExpectPress(presses[2], true, Ax(-262, -73));
+    }
+}
+
 TEST_F(PlayActionsTest, AStopSignalWhileWaitingEndsTheListUnpressed) {
     StopSignalsGuard guard;
     ASSERT_TRUE(InstallStopSignals());
     UINT_PTR timer = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) { raise(SIGTERM); });
     uint64_t start = Desktop().Now();
-    EXPECT_TRUE(screen->PlayActions({6}));
+    EXPECT_FALSE(screen->PlayActions({6}));
     KillTimer(nullptr, timer);
     EXPECT_TRUE(presses.empty());
     EXPECT_LT(Desktop().Now() - start, 1000u) << "the wait before the drag ends with the signal";

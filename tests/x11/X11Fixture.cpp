@@ -36,17 +36,21 @@ void X11Fixture::TearDown() {
 }
 
 HWND X11Fixture::Mirrored(x11::XId window) {
+    return x11test::MirroredWindow(Desktop(), window);
+}
+
+HWND x11test::MirroredWindow(x11::X11Desktop& desktop, x11::XId window) {
     // A round trip first: every event the server sent about earlier changes is then in hand.
-    Desktop().Server().Sync();
+    desktop.Server().Sync();
     struct Search {
-        X11Fixture* fixture;
+        x11::X11Desktop* desktop;
         x11::XId window;
         HWND found;
-    } search = {this, window, nullptr};
+    } search = {&desktop, window, nullptr};
     EnumWindows(
         [](HWND hwnd, LPARAM param) -> BOOL {
             auto* s = reinterpret_cast<Search*>(param);
-            if (s->fixture->Desktop().XWindowOf(hwnd) == s->window) {
+            if (s->desktop->XWindowOf(hwnd) == s->window) {
                 s->found = hwnd;
                 return FALSE;
             }

@@ -16,6 +16,9 @@
 namespace x11test {
 // Every top-level window, topmost first, as EnumWindows lists them.
 std::vector<HWND> TopLevelWindows();
+// The model's handle of another program's window on the desktop's display, after a refresh; null when
+// not mirrored.
+HWND MirroredWindow(x11::X11Desktop& desktop, x11::XId window);
 }  // namespace x11test
 
 class X11Fixture : public ::testing::Test {

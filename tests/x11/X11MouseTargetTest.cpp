@@ -12,6 +12,7 @@
 
 #include "platform/user/Input.h"
 #include "platform/user/User.h"
+#include "platform/x11/XInput.h"
 #include "screen/MouseInput.h"
 #include "tests/x11/X11Fixture.h"
 
@@ -59,6 +60,47 @@ TEST_F(X11MouseTargetTest, NothingPressedOnAPopupOverTheGame) {
 
     EXPECT_TRUE(MouseClick(game, open.x, open.y, 0, false, 0, 0));
     EXPECT_TRUE(HasPress(Client().TakePointerEvents(gameId)));
+}
+
+// Another program holding the pointer (an open menu, a window being moved, a screen locker): nothing at
+// all is sent, not even a move, and clicks and drags answer false; once it lets go they go again.
+TEST_F(X11MouseTargetTest, NothingSentWhileAnotherProgramHoldsThePointer) {
+    x11::XId gameId = Client().MakeWindow("Table", "table", 200, 200, 400, 300, kGreen);
+    HWND game = Mirrored(gameId);
+    ASSERT_NE(game, nullptr);
+    x11::XId menuId = Client().MakePopup(20, 20, 120, 160);
+    ASSERT_TRUE(Client().GrabPointer(menuId));
+    Client().TakePointerEvents(menuId);  // the grab's own coming in
+    POINT before{}, after{};
+    GetCursorPos(&before);
+    EXPECT_FALSE(MouseClick(game, 100, 100, 0, false, 0, 0));
+    EXPECT_FALSE(MouseDrag(game, POINT{50, 50}, POINT{300, 200}, 0, false, 0, 0, 0, false, 0));
+    GetCursorPos(&after);
+    EXPECT_EQ(after.x, before.x) << "not even moved";
+    EXPECT_EQ(after.y, before.y);
+    EXPECT_TRUE(Client().TakePointerEvents(menuId).empty()) << "the program holding the pointer gets nothing";
+    EXPECT_TRUE(Client().TakePointerEvents(gameId).empty());
+    EXPECT_FALSE(PrimaryDown());
+
+    Client().UngrabPointer();
+    EXPECT_TRUE(MouseClick(game, 100, 100, 0, false, 0, 0));
+    EXPECT_TRUE(HasPress(Client().TakePointerEvents(gameId)));
+}
+
+// Finding out whether another program holds the pointer leaves no trace: the window under the pointer is
+// told of no leaving and coming back, as a page in a browser would show to its script.
+TEST_F(X11MouseTargetTest, LookingForAHeldPointerSendsNothing) {
+    x11::XId pageId = Client().MakePopup(300, 300, 200, 150);
+    Client().WarpPointer(400, 380);
+    Client().TakePointerEvents(pageId);
+    x11::XInput input(Desktop().Server());
+    for (int look = 0; look < 5; ++look) {
+        EXPECT_FALSE(input.HeldElsewhere());
+    }
+    EXPECT_TRUE(Client().TakePointerEvents(pageId).empty());
+    ASSERT_TRUE(Client().GrabPointer(pageId));
+    EXPECT_TRUE(input.HeldElsewhere());
+    Client().UngrabPointer();
 }
 
 // A drag in another process that uses the program's own stop-signal handling: each signal ends it with

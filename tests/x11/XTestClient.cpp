@@ -59,6 +59,7 @@ void XTestClient::CloseAllWindows() {
         XEvent event;
         XNextEvent(server_.Raw(), &event);
     }
+    pending_.clear();
 }
 
 unsigned long XTestClient::PatternAt(const std::vector<unsigned long>& colours, int x) {
@@ -132,7 +133,8 @@ XId XTestClient::MakePopup(int x, int y, int w, int h) {
     XSetWindowAttributes attributes = {};
     attributes.override_redirect = True;
     attributes.background_pixel = 0xFFFFE0;
-    attributes.event_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | StructureNotifyMask;
+    attributes.event_mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask | StructureNotifyMask |
+                            EnterWindowMask | LeaveWindowMask;
     XId window =
         XCreateWindow(display, server_.Root(), x, y, unsigned(w), unsigned(h), 0, CopyFromParent, InputOutput,
                       CopyFromParent, CWOverrideRedirect | CWBackPixel | CWEventMask, &attributes);
@@ -237,22 +239,51 @@ void XTestClient::Iconify(XId window) {
 std::vector<PointerEvent> XTestClient::TakePointerEvents(XId window) {
     server_.Sync();
     Display* display = server_.Raw();
-    std::vector<PointerEvent> events;
     while (XPending(display) > 0) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.xany.window != window) {
-            continue;
-        }
         if (event.type == MotionNotify) {
-            events.push_back(PointerEvent{PointerEvent::Type::Motion, event.xmotion.x, event.xmotion.y, 0});
+            pending_.push_back({event.xany.window, PointerEvent{PointerEvent::Type::Motion, event.xmotion.x,
+                                                                event.xmotion.y, 0}});
         } else if (event.type == ButtonPress || event.type == ButtonRelease) {
-            events.push_back(PointerEvent{
-                event.type == ButtonPress ? PointerEvent::Type::Press : PointerEvent::Type::Release,
-                event.xbutton.x, event.xbutton.y, int(event.xbutton.button)});
+            pending_.push_back({event.xany.window,
+                                PointerEvent{event.type == ButtonPress ? PointerEvent::Type::Press
+                                                                       : PointerEvent::Type::Release,
+                                             event.xbutton.x, event.xbutton.y, int(event.xbutton.button)}});
+        } else if (event.type == EnterNotify || event.type == LeaveNotify) {
+            pending_.push_back(
+                {event.xany.window, PointerEvent{event.type == EnterNotify ? PointerEvent::Type::Enter
+                                                                           : PointerEvent::Type::Leave,
+                                                 event.xcrossing.x, event.xcrossing.y, 0}});
         }
     }
+    std::vector<PointerEvent> events;
+    auto theirs =
+        std::stable_partition(pending_.begin(), pending_.end(),
+                              [&](const std::pair<XId, PointerEvent>& e) { return e.first != window; });
+    for (auto it = theirs; it != pending_.end(); ++it) {
+        events.push_back(it->second);
+    }
+    pending_.erase(theirs, pending_.end());
     return events;
+}
+
+bool XTestClient::GrabPointer(XId window) {
+    const unsigned int mask = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
+    bool held = XGrabPointer(server_.Raw(), window, False, mask, GrabModeAsync, GrabModeAsync, None, None,
+                             CurrentTime) == GrabSuccess;
+    server_.Sync();
+    return held;
+}
+
+void XTestClient::UngrabPointer() {
+    XUngrabPointer(server_.Raw(), CurrentTime);
+    server_.Sync();
+}
+
+void XTestClient::WarpPointer(int x, int y) {
+    XWarpPointer(server_.Raw(), None, server_.Root(), 0, 0, 0, 0, x, y);
+    server_.Sync();
 }
 
 bool XTestClient::FirstButtonDown() {

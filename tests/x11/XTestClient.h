@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/x11/XServer.h"
@@ -15,7 +16,7 @@ namespace x11test {
 using x11::XId;
 
 struct PointerEvent {
-    enum class Type { Motion, Press, Release } type;
+    enum class Type { Motion, Press, Release, Enter, Leave } type;
     int x, y;    // window-relative
     int button;  // 1..3 for presses and releases
 };
@@ -41,7 +42,8 @@ public:
     XId MakeHandFramed(const std::string& wmClass, const std::string& title, int x, int y, int w, int h,
                        int inset);
     // An override-redirect window at (x, y), w x h, mapped at once and on top, as a notification or a
-    // tooltip is: no window manager frames it or lists it. It records the pointer events it gets.
+    // tooltip is: no window manager frames it or lists it. It records the pointer events it gets, the
+    // pointer's coming in and going out too.
     XId MakePopup(int x, int y, int w, int h);
     void Destroy(XId window);
     // Destroys every window made so far and waits until the manager has let go of them all.
@@ -64,8 +66,15 @@ public:
     void SendDeleteWindow(XId window);
     void Iconify(XId window);
 
-    // Pointer events received so far (waits until the server has delivered everything sent).
+    // Pointer events received so far (waits until the server has delivered everything sent); those of
+    // other windows are kept for their own turn.
     std::vector<PointerEvent> TakePointerEvents(XId window);
+    // Holds the pointer as an open menu or a screen locker does: an active grab on `window`, which then
+    // gets every pointer event (recorded as its own). False when the grab could not be had.
+    bool GrabPointer(XId window);
+    void UngrabPointer();
+    // Puts the pointer at (x, y) of this connection's screen, as the user moving the mouse there.
+    void WarpPointer(int x, int y);
     void SetButtonsSwapped(bool swapped);
     // Whether the server's pointer has its first logical button down (from any device, XTEST's too).
     bool FirstButtonDown();
@@ -79,7 +88,7 @@ private:
 
     x11::XServer server_;
     std::vector<XId> windows_;
-    std::vector<PointerEvent> pending_;
+    std::vector<std::pair<XId, PointerEvent>> pending_;
 };
 
 }  // namespace x11test

@@ -1,14 +1,17 @@
 // zembo-browser-check: the screen reader in a real browser (test equipment). Chromium, at its normal zoom,
 // shows a page that holds a picture of the practice table in a known state; the assistant's own window
 // search must take the Chromium window as the game window, find the play area in it, and its scan must
-// equal what the oracle says of that state. Uses the display in DISPLAY, or a private Xvfb with a window
-// manager when there is none.
+// equal what the oracle says of that state. Then the look the mouse code takes before each press, for
+// another program holding the pointer, must leave no trace in the page: the page counts every mouse event
+// it gets in its title, and the count must stay as it was while the pointer lies over the page and the
+// look is taken again and again. Uses the display in DISPLAY, or a private Xvfb with a window manager
+// when there is none.
 //
 //     zembo-browser-check [--chromium PATH] [--timeout SECONDS] [--screenshot FILE]
 //
 // Without --chromium it starts the Chromium the build found.
-// Exit code 0 when the scan equals the oracle's, 1 when it does not, 2 when the check can't run (no
-// Chromium, no display).
+// Exit code 0 when the scan equals the oracle's and the page saw nothing of the looks, 1 when either
+// fails, 2 when the check can't run (no Chromium, no display).
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -24,7 +27,9 @@
 #include "platform/Windows.h"
 #include "platform/x11/VirtualDisplay.h"
 #include "platform/x11/X11Desktop.h"
+#include "platform/x11/XInput.h"
 #include "screen/GameScreen.h"
+#include "screen/MouseInput.h"
 #include "tools/practice/KnownStates.h"
 #include "tools/practice/Oracle.h"
 #include "tools/practice/PageRenderer.h"
@@ -58,14 +63,76 @@ bool ParseArguments(int argc, char** argv, Arguments& a) {
     return a.timeoutSeconds > 0;
 }
 
+const char kEventCountMark[] = " - mouse events: ";
+
 // The page: the picture at its own size in the top left corner, as the game's page lays out its table.
+// Its script counts every mouse and pointer event the page gets, in the capturing phase (so the ones
+// that do not bubble count too), and shows the count in its title.
 bool WritePage(const std::string& folder) {
     std::ofstream page(folder + "/index.html");
     page << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" << kPageTitle << "</title>\n"
          << "<style>html, body { margin: 0; padding: 0; background: #ffffff; } img { display: block; }"
-         << "</style></head>\n<body><img src=\"table.png\" width=\"848\" height=\"600\" "
-            "alt=\"\"></body></html>\n";
+         << "</style></head>\n<body><img src=\"table.png\" width=\"848\" height=\"600\" alt=\"\">\n"
+         << "<script>\nlet count = 0;\n"
+         << "for (const kind of ['mousemove', 'mouseover', 'mouseout', 'mouseenter', 'mouseleave', "
+            "'mousedown', 'mouseup', 'click', 'pointermove', 'pointerover', 'pointerout', 'pointerenter', "
+            "'pointerleave', 'pointerdown', 'pointerup', 'pointercancel']) {\n"
+         << "  window.addEventListener(kind, () => { count++; document.title = '" << kPageTitle
+         << kEventCountMark << "' + count; }, true);\n}\n</script></body></html>\n";
     return static_cast<bool>(page);
+}
+
+// The page's count of mouse events, from the window's title as it is now; -1 before the first.
+int PageEventCount(x11::X11Desktop& desktop, HWND window) {
+    x11::XServer& server = desktop.Server();
+    const std::string title = server.Text(desktop.XWindowOf(window), server.Atom(x11::AtomName::NetWmName));
+    const size_t mark = title.find(kEventCountMark);
+    return mark == std::string::npos ? -1 : std::atoi(title.c_str() + mark + sizeof(kEventCountMark) - 1);
+}
+
+// The count once it has stopped changing for a second (at most `limitSeconds` of waiting).
+int SettledEventCount(x11::X11Desktop& desktop, HWND window, int limitSeconds) {
+    int count = PageEventCount(desktop, window);
+    int steady = 0;
+    for (int wait = 0; wait < limitSeconds * 10 && steady < 10; ++wait) {
+        Sleep(100);
+        const int now = PageEventCount(desktop, window);
+        steady = now == count ? steady + 1 : 0;
+        count = now;
+    }
+    return count;
+}
+
+// The pointer is put over the page (the page counts that), and the look for another program holding the
+// pointer is taken `looks` times: the page must count nothing more.
+bool LooksLeaveNoTrace(HWND window, int looks) {
+    auto& desktop = static_cast<x11::X11Desktop&>(CurrentBackend());
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    MouseMoveAbsolute(rect.left + 920, rect.top + 400);
+    MouseMoveAbsolute(rect.left + 900, rect.top + 420);
+    const int before = SettledEventCount(desktop, window, 10);
+    if (before <= 0) {
+        std::fprintf(stderr,
+                     "zembo-browser-check: the page counted no mouse events from the pointer "
+                     "coming over it, so it can't tell whether the looks reach it\n");
+        return false;
+    }
+    x11::XInput input(desktop.Server());
+    int held = 0;
+    for (int i = 0; i < looks; ++i) {
+        held += input.HeldElsewhere() ? 1 : 0;
+    }
+    const int after = SettledEventCount(desktop, window, 10);
+    std::printf("Looks for a held pointer: %d (held in %d); the page's mouse events before %d, after %d\n",
+                looks, held, before, after);
+    if (held != 0 || after != before) {
+        std::fprintf(stderr, "zembo-browser-check: %s\n",
+                     held != 0 ? "the pointer was taken for held by another program"
+                               : "the page got mouse events from the looks");
+        return false;
+    }
+    return true;
 }
 
 std::vector<std::string> ChromiumArguments(const std::string& program, const std::string& folder) {
@@ -245,8 +312,10 @@ int main(int argc, char** argv) {
         if (result == 0) {
             std::printf("One scan of Chromium's window, capture included: %.2f ms (median of 21)\n",
                         MedianScanMilliseconds(screen, 21));
+            result = LooksLeaveNoTrace(screen.gameWindow, 20) ? 0 : 1;
         }
-        std::printf("Browser check: %s\n", result == 0 ? "the scan equals the oracle's" : "FAILED");
+        std::printf("Browser check: %s\n",
+                    result == 0 ? "the scan equals the oracle's, and the looks left no trace" : "FAILED");
     } while (false);
 
     chromium.Stop(5000);
