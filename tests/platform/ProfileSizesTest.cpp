@@ -38,6 +38,61 @@ TEST_F(ProfileSizesTest, AFileLargerThanTheCallsReadGivesTheDefaults) {
     }
 }
 
+// A write may take the file up to the largest size read and not a byte further: one that would go past it
+// is refused with EFBIG before anything is written, alone or in a batch, and the file stays as it was, so
+// the next start still reads it. What counts is the file's bytes, which for UTF-16 are twice its text.
+TEST_F(ProfileSizesTest, AWriteThatWouldPassTheLargestSizeReadIsRefused) {
+    const size_t largest = profile::kMaxFileBytes;
+    const std::string bytes = "[GAME]\r\nName=ab\r\nMore=ab\r\n";
+    const std::string utf16 = Utf16(u"[GAME]\r\nName=ab\r\nMore=ab\r\n", true);
+    struct Write {
+        const char* key;
+        const char* value;  // longer than the file's "ab"
+    };
+    const Write name = {"Name", "abc"}, longerName = {"Name", "abcd"}, more = {"More", "abc"};
+    struct Case {
+        const char* what;
+        std::string head;  // zeros follow it to the file's size
+        size_t size;
+        bool batched;
+        std::vector<Write> writes;
+        bool taken;
+    } cases[] = {
+        {"8-bit, up to the largest size", bytes, largest - 1, false, {name}, true},
+        {"8-bit, a byte past it", bytes, largest - 1, false, {longerName}, false},
+        {"UTF-16, up to the largest size", utf16, largest - 2, false, {name}, true},
+        {"UTF-16, a character past it", utf16, largest - 2, false, {longerName}, false},
+        {"a batch that ends at the largest size", bytes, largest - 2, true, {name, more}, true},
+        {"a batch whose writes together go a byte past it", bytes, largest - 1, true, {name, more}, false},
+    };
+    for (const Case& c : cases) {
+        WriteFile(c.head);
+        ASSERT_EQ(truncate(path_.c_str(), off_t(c.size)), 0) << c.what;
+        SetLastError(0);
+        BOOL written = TRUE;
+        {
+            ProfileWriteBatch batch(c.batched ? path_.c_str() : "");
+            for (const Write& w : c.writes) {
+                written = WritePrivateProfileStringA("GAME", w.key, w.value, path_.c_str()) && written;
+            }
+            EXPECT_TRUE(!c.batched || written) << c.what << ": a batch's writes are made in memory";
+            written = batch.Commit() && written;
+        }
+        EXPECT_EQ(written != FALSE, c.taken) << c.what;
+        EXPECT_EQ(GetLastError(), c.taken ? 0u : DWORD(EFBIG)) << c.what;
+        struct stat info;
+        ASSERT_EQ(stat(path_.c_str(), &info), 0) << c.what;
+        EXPECT_EQ(size_t(info.st_size), c.taken ? largest : c.size) << c.what;
+        for (const Write& w : c.writes) {
+            EXPECT_EQ(Get("GAME", w.key), c.taken ? w.value : "ab") << c.what;
+        }
+        if (!c.taken) {
+            EXPECT_EQ(ReadStart(c.head.size()), c.head) << c.what;
+        }
+        EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"Korvane.ini"}) << c.what;
+    }
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)
