@@ -1,6 +1,7 @@
 // The user's options: process-wide values read from the INI file by LoadOptions at start-up and again
 // after the options dialog closes with OK. The ones the screen reader and the engine read (PlaySpeed,
-// AlwaysPlayAgain, the three pop-up answers, NoFives) live in common/Globals.h; the rest live here.
+// AlwaysPlayAgain, the three pop-up answers, NoFives) live in common/Globals.h; the rest live here. Each
+// one's key, start value and file default are in app/OptionTable.h.
 #pragma once
 
 #include <cstdint>
@@ -15,19 +16,8 @@ extern int32_t PlayTime;       // automatic play limit: 0..5 = 1, 2, 4, 8, 16, 2
 extern bool PlaySoundOnStart;  // play SoundFile at start-up
 extern std::string SoundFile;  // a name in the program's directory, or a full path
 
-// As in common/Globals.h, each option starts at its default, what LoadOptions takes for a key the file
-// lacks; PlayTime alone starts elsewhere.
-constexpr bool kDefaultAlwaysHint = true;
-constexpr bool kDefaultMinimizeToTray = false;
-constexpr bool kDefaultAlwaysOnTop = true;
-constexpr bool kDefaultPlaySoundOnStart = false;
-constexpr const char* kDefaultSoundFile = "Korvane.wav";
-// PlayTime's default is no limit, the options dialog's last item ("Never Stop"): a file that sets none
-// plays on.
+// PlayTime's no limit, the options dialog's last item ("Never Stop").
 constexpr int32_t kNoPlayTimeLimit = 6;
-// PlayTime starts apart from its default, at the first item (one hour), the zero it has always started
-// at. No user meets it: the main dialog reads the file before anything reads PlayTime.
-constexpr int32_t kStartPlayTime = 0;
 
 // Every option LoadOptions sets (those in common/Globals.h too) back at its start value, as before any
 // INI file is read.

@@ -6,7 +6,7 @@
 #include "app/DialogIcons.h"
 #include "app/IniKeys.h"
 #include "app/ModulePaths.h"
-#include "app/Options.h"
+#include "app/OptionTable.h"
 #include "platform/Windows.h"
 #include "platform/classlib/FileDialog.h"
 #include "res/resource.h"
@@ -19,6 +19,47 @@ namespace {
 // The combo's items, in the order of PlayTime's values; the last one is no limit.
 constexpr const char* kPlayTimes[] = {"1 hour",  "2 hour",  "4 hour",    "8 hour",
                                       "16 hour", "24 hour", "Never Stop"};
+
+// Moves one option's choice between its control and the dialog, as the exchange asks.
+void ExchangeOption(CDataExchange* exchange, const Option& option, int& number, std::string& text) {
+    HWND dialog = exchange->m_pDlgWnd->m_hWnd;
+    const bool save = exchange->m_bSaveAndValidate != FALSE;
+    const int id = option.controlId;
+    switch (option.control) {
+        case OptionControl::Check:
+            DDX_Check(exchange, id, number);
+            break;
+        case OptionControl::Text:
+            DDX_Text(exchange, id, text);
+            break;
+        case OptionControl::Slider:
+            if (save) {
+                number = int(::SendDlgItemMessageA(dialog, id, TBM_GETPOS, 0, 0));
+            } else {
+                ::SendDlgItemMessageA(dialog, id, TBM_SETPOS, TRUE, LPARAM(number));
+            }
+            break;
+        case OptionControl::Selection:
+            if (save) {
+                number = int(::SendDlgItemMessageA(dialog, id, CB_GETCURSEL, 0, 0));
+            } else {
+                // A value outside the list leaves no selection (and OK then stores -1, which counts as a
+                // time limit).
+                const int count = int(::SendDlgItemMessageA(dialog, id, CB_GETCOUNT, 0, 0));
+                ::SendDlgItemMessageA(dialog, id, CB_SETCURSEL,
+                                      WPARAM(number >= 0 && number < count ? number : -1), 0);
+            }
+            break;
+        case OptionControl::Radios:
+            if (save) {
+                number = ::IsDlgButtonChecked(dialog, id) == BST_CHECKED;
+            } else {
+                ::CheckDlgButton(dialog, id, number ? BST_CHECKED : BST_UNCHECKED);
+                ::CheckDlgButton(dialog, option.otherControlId, number ? BST_UNCHECKED : BST_CHECKED);
+            }
+            break;
+    }
+}
 
 }  // namespace
 
@@ -40,13 +81,9 @@ void CProgramOptions::DoDataExchange(CDataExchange* exchange) {
     DDX_Control(exchange, IDC_TEST_SOUND, testSoundButton_);
     DDX_Control(exchange, IDC_SPEED_SLIDER, speedSlider_);
     DDX_Control(exchange, IDC_PLAY_TIME, playTimeCombo_);
-    DDX_Check(exchange, IDC_ALWAYS_ON_TOP, alwaysOnTop_);
-    DDX_Check(exchange, IDC_ALWAYS_HINT, alwaysHint_);
-    DDX_Check(exchange, IDC_MINIMIZE_TO_TRAY, minimizeToTray_);
-    DDX_Check(exchange, IDC_ALWAYS_PLAY_AGAIN, alwaysPlayAgain_);
-    DDX_Check(exchange, IDC_PLAY_SOUND, playSoundOnStart_);
-    DDX_Text(exchange, IDC_SOUND_FILE, soundFile_);
-    DDX_Check(exchange, IDC_NO_FIVES, noFives_);
+    for (size_t i = 0; i < kOptionCount; ++i) {
+        ExchangeOption(exchange, kOptionTable[i], choices_[i].number, choices_[i].text);
+    }
 }
 
 BOOL CProgramOptions::OnInitDialog() {
@@ -65,33 +102,27 @@ BOOL CProgramOptions::OnInitDialog() {
 }
 
 void CProgramOptions::LoadFromGlobals() {
-    alwaysHint_ = AlwaysHint;
-    minimizeToTray_ = MinimizeToTray;
-    alwaysOnTop_ = AlwaysOnTop;
-    alwaysPlayAgain_ = AlwaysPlayAgain;
-    // A time outside the list leaves no selection (and OK then stores -1, which counts as a limit).
-    playTimeCombo_.SetCurSel(PlayTime >= 0 && PlayTime < playTimeCombo_.GetCount() ? PlayTime : -1);
-    playSoundOnStart_ = PlaySoundOnStart;
-    soundFile_ = SoundFile;
+    // A speed set outside the slider's range by other means than the file shows as, and becomes, the
+    // default.
     if (PlaySpeed < 1 || PlaySpeed > 10) {
         PlaySpeed = kDefaultPlaySpeed;
     }
-    speedSlider_.SetPos(PlaySpeed);
-    ShowSpeedCaption();
-    noFives_ = NoFives;
-    UpdateData(FALSE);
-    OnPlaySoundCheck();
-    OnAlwaysPlayAgain();
-    SetRadios(MissingPlayer, JoiningPlayer, TimeExpired);
+    for (size_t i = 0; i < kOptionCount; ++i) {
+        const OptionVariable& variable = kOptionTable[i].variable;
+        if (variable.IsText()) {
+            choices_[i].text = variable.Text();
+        } else {
+            choices_[i].number = variable.Number();
+        }
+    }
+    ShowChoices();
 }
 
-void CProgramOptions::SetRadios(BOOL playRobot, BOOL allowJoining, BOOL extendTime) {
-    ::CheckDlgButton(m_hWnd, IDC_PLAY_ROBOT, playRobot ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(m_hWnd, IDC_WAIT_FOR_MISSING, playRobot ? BST_UNCHECKED : BST_CHECKED);
-    ::CheckDlgButton(m_hWnd, IDC_ALLOW_JOINING, allowJoining ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(m_hWnd, IDC_DENY_JOINING, allowJoining ? BST_UNCHECKED : BST_CHECKED);
-    ::CheckDlgButton(m_hWnd, IDC_DO_NOT_EXTEND, extendTime ? BST_UNCHECKED : BST_CHECKED);
-    ::CheckDlgButton(m_hWnd, IDC_EXTEND_TIME, extendTime ? BST_CHECKED : BST_UNCHECKED);
+void CProgramOptions::ShowChoices() {
+    UpdateData(FALSE);
+    ShowSpeedCaption();
+    OnPlaySoundCheck();
+    OnAlwaysPlayAgain();
 }
 
 void CProgramOptions::ShowSpeedCaption() {
@@ -101,9 +132,13 @@ void CProgramOptions::ShowSpeedCaption() {
 }
 
 void CProgramOptions::OnOK() {
-    MissingPlayer = ::IsDlgButtonChecked(m_hWnd, IDC_PLAY_ROBOT) == BST_CHECKED;
-    JoiningPlayer = ::IsDlgButtonChecked(m_hWnd, IDC_ALLOW_JOINING) == BST_CHECKED;
-    TimeExpired = ::IsDlgButtonChecked(m_hWnd, IDC_EXTEND_TIME) == BST_CHECKED;
+    UpdateData(TRUE);
+    // The pop-up answers, the radios, go to their globals at once; the others come back with the file.
+    for (size_t i = 0; i < kOptionCount; ++i) {
+        if (kOptionTable[i].control == OptionControl::Radios) {
+            kOptionTable[i].variable.SetNumber(choices_[i].number);
+        }
+    }
     saved_ = SaveSettings();
     if (!saved_) {
         // The choices hold for this run all the same; reading the file back would undo them.
@@ -114,23 +149,18 @@ void CProgramOptions::OnOK() {
 }
 
 bool CProgramOptions::SaveSettings() {
-    UpdateData(TRUE);
     CConfig config;
     {
         // The dozen keys reach the file in one write rather than a rewrite of the whole file each.
         ProfileWriteBatch batch(config.Path());
-        config.WriteInt(ini::kSpeed, ini::kPlaySpeed, speedSlider_.GetPos());
-        config.WriteInt(ini::kGeneral, ini::kAlwaysHint, alwaysHint_);
-        config.WriteInt(ini::kGeneral, ini::kMinimizeToTray, minimizeToTray_);
-        config.WriteInt(ini::kGeneral, ini::kAlwaysOnTop, alwaysOnTop_);
-        config.WriteInt(ini::kAutoPlay, ini::kAlwaysPlayAgain, alwaysPlayAgain_);
-        config.WriteInt(ini::kAutoPlay, ini::kPlayTime, playTimeCombo_.GetCurSel());
-        config.WriteInt(ini::kAutoPlay, ini::kJoiningPlayer, JoiningPlayer);
-        config.WriteInt(ini::kAutoPlay, ini::kMissingPlayer, MissingPlayer);
-        config.WriteInt(ini::kAutoPlay, ini::kTimeExpired, TimeExpired);
-        config.WriteInt(ini::kSound, ini::kPlaySoundOnStart, playSoundOnStart_);
-        config.WriteString(ini::kSound, ini::kSoundFile, soundFile_.c_str());
-        config.WriteInt(ini::kGame, ini::kNoFives, noFives_);
+        for (size_t i = 0; i < kOptionCount; ++i) {
+            const Option& option = kOptionTable[i];
+            if (option.variable.IsText()) {
+                config.WriteString(option.section, option.key, choices_[i].text.c_str());
+            } else {
+                config.WriteInt(option.section, option.key, choices_[i].number);
+            }
+        }
         if (!batch.Commit()) {
             config.NoteFailure();
         }
@@ -147,34 +177,28 @@ bool CProgramOptions::SaveSettings() {
 
 // What LoadOptions would have read back from the file, had it been saved.
 void CProgramOptions::StoreToGlobals() {
-    PlaySpeed = speedSlider_.GetPos();
-    AlwaysHint = alwaysHint_ != FALSE;
-    MinimizeToTray = minimizeToTray_ != FALSE;
-    AlwaysOnTop = alwaysOnTop_ != FALSE;
-    AlwaysPlayAgain = alwaysPlayAgain_ != FALSE;
-    PlayTime = playTimeCombo_.GetCurSel();
-    PlaySoundOnStart = playSoundOnStart_ != FALSE;
-    SoundFile = soundFile_;
-    NoFives = noFives_ != FALSE;
+    for (size_t i = 0; i < kOptionCount; ++i) {
+        const OptionVariable& variable = kOptionTable[i].variable;
+        if (variable.IsText()) {
+            variable.SetText(choices_[i].text);
+        } else {
+            variable.SetNumber(choices_[i].number);
+        }
+    }
     SettleOptions();
 }
 
 // Only the controls change; nothing is written until OK.
 void CProgramOptions::OnDefault() {
-    alwaysHint_ = kDefaultAlwaysHint;
-    alwaysOnTop_ = kDefaultAlwaysOnTop;
-    alwaysPlayAgain_ = kDefaultAlwaysPlayAgain;
-    minimizeToTray_ = kDefaultMinimizeToTray;
-    playTimeCombo_.SetCurSel(kNoPlayTimeLimit);
-    playSoundOnStart_ = kDefaultPlaySoundOnStart;
-    soundFile_ = kDefaultSoundFile;
-    speedSlider_.SetPos(kDefaultPlaySpeed);
-    noFives_ = kDefaultNoFives;
-    ShowSpeedCaption();
-    UpdateData(FALSE);
-    OnPlaySoundCheck();
-    OnAlwaysPlayAgain();
-    SetRadios(kDefaultMissingPlayer, kDefaultJoiningPlayer, kDefaultTimeExpired);
+    for (size_t i = 0; i < kOptionCount; ++i) {
+        const OptionValue& value = kOptionTable[i].fileDefault;
+        if (kOptionTable[i].variable.IsText()) {
+            choices_[i].text = value.text;
+        } else {
+            choices_[i].number = value.number;
+        }
+    }
+    ShowChoices();
 }
 
 void CProgramOptions::OnHScroll(UINT code, UINT position, CScrollBar* bar) {
@@ -184,7 +208,7 @@ void CProgramOptions::OnHScroll(UINT code, UINT position, CScrollBar* bar) {
 
 void CProgramOptions::OnPlaySoundCheck() {
     UpdateData(TRUE);
-    BOOL enable = playSoundOnStart_ ? TRUE : FALSE;
+    BOOL enable = ChoiceOf(&PlaySoundOnStart).number ? TRUE : FALSE;
     GetDlgItem(IDC_SOUND_FILE)->EnableWindow(enable);
     testSoundButton_.EnableWindow(enable);
     browseButton_.EnableWindow(enable);
@@ -193,26 +217,28 @@ void CProgramOptions::OnPlaySoundCheck() {
 // Without "Always play again" a time limit means nothing (the limit works by switching it off), so the
 // combo is greyed, and unticking the box drops the limit.
 void CProgramOptions::OnAlwaysPlayAgain() {
-    BOOL before = alwaysPlayAgain_;
+    const int before = ChoiceOf(&AlwaysPlayAgain).number;
     UpdateData(TRUE);
-    playTimeCombo_.EnableWindow(alwaysPlayAgain_ ? TRUE : FALSE);
-    if (before && !alwaysPlayAgain_) {
+    const int after = ChoiceOf(&AlwaysPlayAgain).number;
+    playTimeCombo_.EnableWindow(after ? TRUE : FALSE);
+    if (before && !after) {
         playTimeCombo_.SetCurSel(kNoPlayTimeLimit);
     }
 }
 
 void CProgramOptions::OnSelChangePlayTime() {
     UpdateData(TRUE);
-    alwaysPlayAgain_ = TRUE;
+    ChoiceOf(&AlwaysPlayAgain).number = TRUE;
     UpdateData(FALSE);
 }
 
 void CProgramOptions::OnTestSound() {
     UpdateData(TRUE);
-    if (soundFile_.empty()) {
+    const std::string& soundFile = ChoiceOf(&SoundFile).text;
+    if (soundFile.empty()) {
         return;
     }
-    sndPlaySoundA(CombinePath(GetModuleDirectory(), soundFile_.c_str()).c_str(), SND_ASYNC);
+    sndPlaySoundA(CombinePath(GetModuleDirectory(), soundFile.c_str()).c_str(), SND_ASYNC);
 }
 
 // The chosen file's full path is kept as it is: a full path is played from where it lies.
@@ -222,6 +248,7 @@ void CProgramOptions::OnBrowseSound() {
     if (open.DoModal() != IDOK) {
         return;
     }
-    soundFile_ = open.GetPathName();
-    ::SetDlgItemTextA(m_hWnd, IDC_SOUND_FILE, soundFile_.c_str());
+    std::string& soundFile = ChoiceOf(&SoundFile).text;
+    soundFile = open.GetPathName();
+    ::SetDlgItemTextA(m_hWnd, IDC_SOUND_FILE, soundFile.c_str());
 }

@@ -11,8 +11,7 @@
 #include <string>
 
 #include "app/Config.h"
-#include "app/IniKeys.h"
-#include "app/Options.h"
+#include "app/OptionTable.h"
 #include "platform/Windows.h"
 
 namespace {
@@ -112,16 +111,6 @@ void BM_LoadOptionsFromAChangedFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadOptionsFromAChangedFile)->Unit(benchmark::kMillisecond);
 
-// The dozen keys of LoadOptions, by section.
-const char* const kKeys[][2] = {
-    {ini::kSpeed, ini::kPlaySpeed},          {ini::kGeneral, ini::kAlwaysHint},
-    {ini::kGeneral, ini::kMinimizeToTray},   {ini::kGeneral, ini::kAlwaysOnTop},
-    {ini::kAutoPlay, ini::kAlwaysPlayAgain}, {ini::kAutoPlay, ini::kPlayTime},
-    {ini::kAutoPlay, ini::kJoiningPlayer},   {ini::kAutoPlay, ini::kMissingPlayer},
-    {ini::kAutoPlay, ini::kTimeExpired},     {ini::kSound, ini::kPlaySoundOnStart},
-    {ini::kSound, ini::kSoundFile},          {ini::kGame, ini::kNoFives},
-};
-
 // The dozen keys, each read reading the file afresh (the batch off), or all from one reading of it (as
 // LoadOptions reads them).
 void BM_ReadTheDozenKeys(benchmark::State& state) {
@@ -131,8 +120,8 @@ void BM_ReadTheDozenKeys(benchmark::State& state) {
         CConfig config;
         ProfileReadBatch batch(batched ? config.Path() : "");
         int sum = 0;
-        for (const auto& key : kKeys) {
-            sum += config.GetInt(key[0], key[1], 0);
+        for (const Option& option : kOptionTable) {
+            sum += config.GetInt(option.section, option.key, 0);
         }
         benchmark::DoNotOptimize(sum);
     }
@@ -155,18 +144,14 @@ BENCHMARK(BM_LoadOptionsFromAShapedFile)->DenseRange(0, 4)->ArgName("shape")->Un
 void SaveOptions(benchmark::State& state, bool batched, int speed) {
     CConfig config;
     ProfileWriteBatch batch(batched ? config.Path() : "");
-    config.WriteInt(ini::kSpeed, ini::kPlaySpeed, speed);
-    config.WriteInt(ini::kGeneral, ini::kAlwaysHint, 1);
-    config.WriteInt(ini::kGeneral, ini::kMinimizeToTray, 0);
-    config.WriteInt(ini::kGeneral, ini::kAlwaysOnTop, 1);
-    config.WriteInt(ini::kAutoPlay, ini::kAlwaysPlayAgain, 1);
-    config.WriteInt(ini::kAutoPlay, ini::kPlayTime, 6);
-    config.WriteInt(ini::kAutoPlay, ini::kJoiningPlayer, 1);
-    config.WriteInt(ini::kAutoPlay, ini::kMissingPlayer, 1);
-    config.WriteInt(ini::kAutoPlay, ini::kTimeExpired, 0);
-    config.WriteInt(ini::kSound, ini::kPlaySoundOnStart, 0);
-    config.WriteString(ini::kSound, ini::kSoundFile, "Korvane.wav");
-    config.WriteInt(ini::kGame, ini::kNoFives, 0);
+    for (const Option& option : kOptionTable) {
+        if (option.variable.IsText()) {
+            config.WriteString(option.section, option.key, option.fileDefault.text);
+        } else {
+            config.WriteInt(option.section, option.key,
+                            option.variable.Address() == &PlaySpeed ? speed : option.fileDefault.number);
+        }
+    }
     if (!batch.Commit() || !config.FailureText().empty()) {
         state.SkipWithError("the options were not saved");
     }

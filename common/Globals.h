@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// Options (written by the options loader of the application). Each starts at its default, which is also
-// what the loader takes for a key the file lacks and what resetting the options brings back.
+// Options (written by the options loader of the application). Each starts at its default, named here
+// for the definitions below; the application's table of options takes the same names for the start
+// values and the file defaults of these six.
 constexpr int32_t kDefaultPlaySpeed = 5;
 constexpr bool kDefaultAlwaysPlayAgain = true;
 constexpr bool kDefaultJoiningPlayer = true;

@@ -7,7 +7,9 @@
 // it names. A file that exists but can't be read reads as empty and refuses writes, as a read-only one
 // does, so a user's file is never replaced by one that lost what could not be read: so does a file
 // larger than the calls read (EFBIG), one whose UTF-16 can only be guessed at (EILSEQ; it reads as
-// well as it can), and one there is no memory for (ENOMEM). No call lets an exception out.
+// well as it can), and one there is no memory for (ENOMEM). A write that would take the file past the
+// size the calls read is refused (EFBIG) before anything is written, so no write of ours makes the file
+// unreadable. No call lets an exception out.
 #pragma once
 
 #include "platform/WinTypes.h"

@@ -153,6 +153,11 @@ FileState ReadWhole(const std::string& nativePath, std::string& bytes) {
 }
 
 bool ReplaceWhole(const std::string& nativePath, std::string_view head, std::string_view tail) {
+    // A file the reads would refuse would cost every option at the next start: it is not made.
+    if (head.size() + tail.size() > kMaxFileBytes) {
+        errno = EFBIG;
+        return false;
+    }
     struct stat old;
     bool exists = false;
     if (!Replaceable(nativePath, old, exists)) {

@@ -23,7 +23,8 @@ std::string FollowLinks(const std::string& nativePath);
 FileState ReadWhole(const std::string& nativePath, std::string& bytes);
 // Replaces the file with `head` followed by `tail`: a temporary file in its folder, with its mode and
 // owner, flushed to disk and renamed over it, so the file is either the old one or the new one, never a
-// mix. Fails (errno set, file untouched) when the file is read-only, no plain file, or not writable by us.
+// mix. Fails (errno set, file untouched) when the file is read-only, no plain file, or not writable by us,
+// and when the new file would be larger than kMaxFileBytes (EFBIG), which no read would take.
 bool ReplaceWhole(const std::string& nativePath, std::string_view head, std::string_view tail);
 
 }  // namespace profile

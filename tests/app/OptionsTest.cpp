@@ -3,51 +3,52 @@
 #include <string>
 
 #include "app/Config.h"
-#include "app/IniKeys.h"
-#include "app/Options.h"
+#include "app/OptionTable.h"
 #include "tests/app/AppFixture.h"
 
 namespace {
 
 class LoadOptionsTest : public IniFileTest {
 protected:
-    // Values unlike the defaults, so each one is seen to be set.
-    static void SetEveryOptionOtherwise(int32_t playTime) {
-        PlaySpeed = 9, AlwaysHint = false, MinimizeToTray = true, AlwaysOnTop = false,
-        AlwaysPlayAgain = false;
-        PlayTime = playTime, JoiningPlayer = false, MissingPlayer = false, TimeExpired = true;
-        PlaySoundOnStart = true, SoundFile = "other.wav", NoFives = true;
+    // Every option at a value unlike both its start value and its file default, so each one is seen to
+    // be set.
+    static void SetEveryOptionOtherwise() {
+        for (const Option& option : kOptionTable) {
+            if (option.variable.IsText()) {
+                option.variable.SetText("other.wav");
+            } else {
+                int32_t other = 0;
+                while (other == option.start.number || other == option.fileDefault.number) {
+                    ++other;
+                }
+                option.variable.SetNumber(other);
+            }
+        }
     }
-    // Every option at its default, PlayTime aside.
-    static void ExpectEveryDefault() {
-        EXPECT_EQ(PlaySpeed, 5);
-        EXPECT_TRUE(AlwaysHint);
-        EXPECT_FALSE(MinimizeToTray);
-        EXPECT_TRUE(AlwaysOnTop);
-        EXPECT_TRUE(AlwaysPlayAgain);
-        EXPECT_TRUE(JoiningPlayer);
-        EXPECT_TRUE(MissingPlayer);
-        EXPECT_FALSE(TimeExpired);
-        EXPECT_FALSE(PlaySoundOnStart);
-        EXPECT_EQ(SoundFile, "Korvane.wav");
-        EXPECT_FALSE(NoFives);
+    // Every option at the value the table gives it: its start value, or its file default. (What the file
+    // defaults are, the options dialog's OK on a new file shows.)
+    static void ExpectEvery(OptionValue Option::*value) {
+        for (const Option& option : kOptionTable) {
+            if (option.variable.IsText()) {
+                EXPECT_EQ(option.variable.Text(), (option.*value).text) << option.key;
+            } else {
+                EXPECT_EQ(option.variable.Number(), (option.*value).number) << option.key;
+            }
+        }
     }
 };
 
 TEST_F(LoadOptionsTest, NoFileGivesEveryDefault) {
-    SetEveryOptionOtherwise(0);
+    SetEveryOptionOtherwise();
     LoadOptions();
-    ExpectEveryDefault();
-    EXPECT_EQ(PlayTime, 6) << "no limit";
+    ExpectEvery(&Option::fileDefault);
 }
 
-// The options as the program starts with them, before the file is read: the defaults, and one hour for
-// PlayTime.
+// The options as the program starts with them, before the file is read.
 TEST_F(LoadOptionsTest, ResetBringsBackEveryStartValue) {
-    SetEveryOptionOtherwise(6);
+    SetEveryOptionOtherwise();
     ResetOptions();
-    ExpectEveryDefault();
-    EXPECT_EQ(PlayTime, 0) << "one hour";
+    ExpectEvery(&Option::start);
 }
 
 TEST_F(LoadOptionsTest, EveryKeyIsReadUnderItsExactName) {
@@ -135,14 +136,14 @@ TEST_F(LoadOptionsTest, ADamagedOrBinaryFileCostsOnlyTheDamagedKeys) {
 
 TEST_F(LoadOptionsTest, ConfigWritesDecimalIntegersAndTextUnderTheExactKeys) {
     CConfig config;
-    config.WriteInt(ini::kSpeed, ini::kPlaySpeed, 7);
-    config.WriteInt(ini::kAutoPlay, ini::kPlayTime, -1);
-    config.WriteString(ini::kSound, ini::kSoundFile, "ding.wav");
+    config.WriteInt("SPEED", "PlaySpeed:", 7);
+    config.WriteInt("AUTO-PLAY", "PlayTime:", -1);
+    config.WriteString("SOUND", "SoundFile:", "ding.wav");
     EXPECT_EQ(ReadIni(),
               "[SPEED]\r\nPlaySpeed:=7\r\n[AUTO-PLAY]\r\nPlayTime:=-1\r\n[SOUND]\r\nSoundFile:=ding.wav\r\n");
-    EXPECT_EQ(config.GetInt(ini::kAutoPlay, ini::kPlayTime, 6), -1);
-    EXPECT_EQ(config.GetString(ini::kSound, ini::kSoundFile, "x"), "ding.wav");
-    EXPECT_EQ(config.GetString(ini::kSound, "Missing:", "fallback"), "fallback");
+    EXPECT_EQ(config.GetInt("AUTO-PLAY", "PlayTime:", 6), -1);
+    EXPECT_EQ(config.GetString("SOUND", "SoundFile:", "x"), "ding.wav");
+    EXPECT_EQ(config.GetString("SOUND", "Missing:", "fallback"), "fallback");
 }
 
 }  // namespace

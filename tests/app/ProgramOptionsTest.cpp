@@ -206,7 +206,8 @@ TEST_F(ProgramOptionsTest, AnOkThatCantSaveSaysWhyAndTheChoicesHoldForThisRun) {
     char ownPath[4096] = "";
     GetModuleFileNameA(nullptr, ownPath, sizeof ownPath);
     const std::string before = "[GENERAL]\r\nMinimizeToTray:=0\r\n[GAME]\r\nnofives=0\r\n";
-    const size_t tooLarge = profile::kMaxFileBytes + 1;
+    const size_t largest = profile::kMaxFileBytes;
+    const size_t tooLarge = largest + 1;
     struct Case {
         const char* what;
         std::function<void()> spoil;
@@ -227,6 +228,9 @@ TEST_F(ProgramOptionsTest, AnOkThatCantSaveSaysWhyAndTheChoicesHoldForThisRun) {
         {"a file larger than the profile calls read",
          [&] { ASSERT_EQ(truncate(ToNativePath(IniPath().c_str()).c_str(), off_t(tooLarge)), 0); },
          "Could not save the options to " + ToNativePath(IniPath().c_str()) + ": File too large.", tooLarge},
+        {"a file of the largest size read, which the saved keys would take past it",
+         [&] { ASSERT_EQ(truncate(ToNativePath(IniPath().c_str()).c_str(), off_t(largest)), 0); },
+         "Could not save the options to " + ToNativePath(IniPath().c_str()) + ": File too large.", largest},
     };
     for (const Case& c : cases) {
         WriteIni(before);
