@@ -17,7 +17,8 @@ void MouseMoveAbsolute(int32_t x, int32_t y);
 // False, with no input sent, when the window is not a window, when the program is ending (WM_QUIT waits
 // in the queue), or when another window lies over a point to press at or to drop on: the window under the
 // point must lie in the target's own top-level window. The points are looked at again just before the
-// press; false then too, the pointer moved but nothing pressed.
+// press; false then too, the pointer moved but nothing pressed (as when the program was stopped for a
+// while in between).
 bool MouseClickEx(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, bool doubleClick,
                   int32_t restoreDelayMs, int32_t preDelayMs);
 bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
@@ -25,12 +26,18 @@ bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreC
 // Presses at `from`, moves in two or three steps, lands one pixel right of and above `to` and then on
 // it, so the game sees movement at the drop point, and releases there. A drag given up on the way (the
 // program ending, or the drop point covered by then) goes back to `from` and releases there at once, and
-// answers false.
+// answers false; one cut short by a stop for a while (SuspendMouseInput) has released where it was.
 bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
                int32_t extraHoldMs, int32_t preDelayMs, bool threeSteps, int32_t afterPressMs);
 
 // Releases every button this program pressed and has not released yet (nothing when none is held).
 void ReleaseMouseButtons();
+// Before the program stops for a while (Ctrl+Z): releases every button it holds, and the click or drag
+// under way presses and moves no more (a drag answers false once the program goes on). Actions begun after
+// it go as usual.
+void SuspendMouseInput();
+// How many times SuspendMouseInput has run: a list of actions compares it to know it was cut short.
+uint32_t MouseSuspensions();
 
 // Whether the user holds the primary (0) or the secondary (1) button, whichever physical button that is.
 bool IsMouseButtonDown(int32_t which);

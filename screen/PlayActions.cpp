@@ -3,6 +3,7 @@
 // other code is a click at its point. The waits pump messages, so the dialog stays alive and automatic
 // play can be switched off between two actions. A press the mouse code refuses (another window over the
 // point, the program ending) ends the list as losing the foreground does: the next scan decides again.
+// So does a stop for a while (Ctrl+Z) anywhere in the list: the game went on without the program.
 #include "common/Globals.h"
 #include "screen/GameScreen.h"
 #include "screen/MessagePump.h"
@@ -28,8 +29,10 @@ bool GameScreen::PlayActions(const ActionList& actions) {
     }
     int32_t firstClick = -1;
     size_t done = 0;
+    const uint32_t suspensions = MouseSuspensions();
+    auto suspended = [suspensions] { return MouseSuspensions() != suspensions; };
     for (int32_t code : actions) {
-        if (!AutoPlayOn || (!AlwaysPlayAgain && code == kPlayAgain)) {
+        if (!AutoPlayOn || (!AlwaysPlayAgain && code == kPlayAgain) || suspended()) {
             break;
         }
         // A code outside the table of points (the engine never makes one) ends the list unread.
@@ -39,7 +42,7 @@ bool GameScreen::PlayActions(const ActionList& actions) {
         POINT p = clickPoints[code];
         if (code < kHandLength) {
             WaitPumping(kBeforeDragMs);
-            if (!PlayHintActive && !IsGameForeground()) {
+            if ((!PlayHintActive && !IsGameForeground()) || suspended()) {
                 break;
             }
             POINT drop = dropPoints[DropIndexAfter(firstClick)];
