@@ -108,7 +108,7 @@ TEST_F(PlayActionsTest, ABubbleOverTheHandRowGetsNoPress) {
     sim::ForeignWindowParams params;
     params.className = "Notification";
     params.rect = RECT{game.left + tile.x - 30, game.top + tile.y - 15, game.left + tile.x + 170,
-                       game.top + tile.y + 45};
+                     game.top + tile.y + 45};
     params.style = WS_POPUP;
     params.topmost = true;
     HWND bubble = Desktop().CreateForeignWindow(params);
