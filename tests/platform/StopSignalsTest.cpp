@@ -104,17 +104,29 @@ TEST(StopSignals, ASecondOneEndsTheProgramAtOnce) {
 }
 
 // nohup ignores SIGHUP, a background job started without job control SIGINT and SIGQUIT; whatever was
-// ignored stays so, each of them.
+// ignored stays so, each of them, and is never given a handler even for a moment (one that came in that
+// moment would end the program). The moment shows without a race: a blocked signal stays pending while
+// it is ignored, and is dropped when SIG_IGN is set again.
 TEST(StopSignals, OneIgnoredAtTheStartStaysIgnored) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGTSTP, SIGPIPE}) {
         EXPECT_EXIT(
             {
                 std::signal(signal, SIG_IGN);
+                sigset_t only;
+                sigset_t pending;
+                sigemptyset(&only);
+                sigaddset(&only, signal);
+                sigprocmask(SIG_BLOCK, &only, nullptr);
+                raise(signal);
                 InstallStopSignals();
+                sigpending(&pending);
+                bool untouched = sigismember(&pending, signal) == 1;
+                sigprocmask(SIG_UNBLOCK, &only, nullptr);
                 struct sigaction now = {};
                 sigaction(signal, nullptr, &now);
                 raise(signal);
-                _exit(now.sa_handler == SIG_IGN && StopSignal() == 0 && !SuspendIfAsked() ? 3 : 4);
+                bool ignored = now.sa_handler == SIG_IGN && StopSignal() == 0 && !SuspendIfAsked();
+                _exit(untouched && ignored ? 3 : 4);
             },
             ::testing::ExitedWithCode(3), "")
             << signal;
