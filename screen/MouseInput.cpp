@@ -55,11 +55,18 @@ bool SendMouseEvent(LONG dx, LONG dy, DWORD flags) {
     return true;
 }
 
-// The program is on its way out (WM_QUIT waits in the queue, as after a stop signal): no new press, and
-// a drag under way is given up.
+// Moves on each time the program lets go of its buttons to stop for a while (Ctrl+Z), and the value it
+// had when the click or drag under way began.
+uint32_t suspensions = 0;
+uint32_t suspensionsAtStart = 0;
+
+// The program is on its way out (WM_QUIT waits in the queue, as after a stop signal), or it was stopped
+// for a while since the action began (the queue stops it, so it is looked at first): no new press, and a
+// drag under way is given up.
 bool Ending() {
     MSG msg;
-    return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE;
+    return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE ||
+           suspensions != suspensionsAtStart;
 }
 
 // A wait between two events; false when the program is to end instead of going on.
@@ -130,6 +137,7 @@ bool PointerAt(POINT screenPoint) {
 bool BeginMouseAction(HWND window, std::initializer_list<POINT> windowPoints, int32_t* button,
                       bool* restoreCursor, POINT* saved) {
     *button = UserButton(*button);
+    suspensionsAtStart = suspensions;
     if (!IsWindow(window) || Ending()) {
         return false;
     }
@@ -158,6 +166,13 @@ bool MayPress(HWND window, POINT screenPoint) {
     return !Ending() && PointerAt(screenPoint) && LandsInWindow(window, screenPoint);
 }
 
+// The release of a press, unless the button was let go already (before a stop for a while).
+void LetGo(ButtonFlags flags) {
+    if (heldButtons & flags.down) {
+        SendMouseEvent(0, 0, flags.up);
+    }
+}
+
 // One press and release where the pointer is; false, with nothing pressed, when the press may not go or
 // the desktop refuses it.
 bool PressAndRelease(HWND window, POINT at, ButtonFlags flags) {
@@ -165,7 +180,7 @@ bool PressAndRelease(HWND window, POINT at, ButtonFlags flags) {
         return false;
     }
     HoldButton(0);
-    SendMouseEvent(0, 0, flags.up);
+    LetGo(flags);
     return true;
 }
 
@@ -258,11 +273,12 @@ bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCu
     }
 
     bool dropped = DragMoves(window, from, to, threeSteps, afterPressMs) && HoldButton(extraHoldMs);
-    if (!dropped) {
-        // Given up: the tile goes back where it was picked up, and the button is let go at once.
+    if (!dropped && (heldButtons & flags.down)) {
+        // Given up: the tile goes back where it was picked up, and the button is let go at once. (A drag
+        // cut short by a stop for a while has let go already, where it was.)
         MoveTo(from);
     }
-    SendMouseEvent(0, 0, flags.up);
+    LetGo(flags);
 
     EndMouseAction(restoreCursor, restoreDelayMs, saved);
     return dropped;
@@ -274,6 +290,15 @@ void ReleaseMouseButtons() {
             SendMouseEvent(0, 0, kUpFlags[i]);
         }
     }
+}
+
+void SuspendMouseInput() {
+    ReleaseMouseButtons();
+    ++suspensions;
+}
+
+uint32_t MouseSuspensions() {
+    return suspensions;
 }
 
 bool IsMouseButtonDown(int32_t which) {

@@ -20,7 +20,8 @@ bool MouseMoveAbsolute(int32_t x, int32_t y);
 // point must lie in the target's own top-level window), or when another program holds the pointer. The
 // point is looked at again just before the press, with the pointer: false then too, the pointer moved
 // but nothing pressed, when the point is covered by then, the pointer is not there (moved by the user,
-// or on another screen) or the desktop refuses the press.
+// or on another screen), the desktop refuses the press, or the program was stopped for a while in
+// between.
 bool MouseClickEx(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, bool doubleClick,
                   int32_t restoreDelayMs, int32_t preDelayMs);
 bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
@@ -29,12 +30,19 @@ bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreC
 // it, so the game sees movement at the drop point, and releases there. It answers false, with nothing
 // pressed, in the cases MouseClick does for `from` and `to`. A drag given up on the way (the program
 // ending, or just before the release the drop point covered or the pointer not there) goes back to
-// `from` and releases there at once, and answers false.
+// `from` and releases there at once, and answers false; one cut short by a stop for a while
+// (SuspendMouseInput) has released where it was, and answers false.
 bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
                int32_t extraHoldMs, int32_t preDelayMs, bool threeSteps, int32_t afterPressMs);
 
 // Releases every button this program pressed and has not released yet (nothing when none is held).
 void ReleaseMouseButtons();
+// Before the program stops for a while (Ctrl+Z): releases every button it holds, and the click or drag
+// under way presses and moves no more (a drag answers false once the program goes on). Actions begun after
+// it go as usual.
+void SuspendMouseInput();
+// How many times SuspendMouseInput has run: a list of actions compares it to know it was cut short.
+uint32_t MouseSuspensions();
 
 // Whether the user holds the primary (0) or the secondary (1) button, whichever physical button that is.
 bool IsMouseButtonDown(int32_t which);

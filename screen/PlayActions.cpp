@@ -3,7 +3,8 @@
 // other code is a click at its point. The waits pump messages, so the dialog stays alive and automatic
 // play can be switched off between two actions. A press the mouse code refuses (another window over the
 // point, another program holding the pointer, the program ending), a question's answer among them, ends
-// the list as losing the foreground does: the next scan decides again.
+// the list as losing the foreground does: the next scan decides again. So does a stop for a while
+// (Ctrl+Z) anywhere in the list: the game went on without the program.
 #include "common/Globals.h"
 #include "screen/GameScreen.h"
 #include "screen/MessagePump.h"
@@ -50,8 +51,10 @@ bool GameScreen::PlayActions(const ActionList& actions) {
     }
     int32_t firstClick = -1;
     size_t done = 0;
+    const uint32_t suspensions = MouseSuspensions();
+    auto suspended = [suspensions] { return MouseSuspensions() != suspensions; };
     for (int32_t code : actions) {
-        if (!AutoPlayOn || (!AlwaysPlayAgain && code == kPlayAgain)) {
+        if (!AutoPlayOn || (!AlwaysPlayAgain && code == kPlayAgain) || suspended()) {
             return false;
         }
         // A code outside the table of points (the engine never makes one) ends the list unread.
@@ -61,7 +64,7 @@ bool GameScreen::PlayActions(const ActionList& actions) {
         POINT p = clickPoints[code];
         if (code < kHandLength) {
             WaitPumping(kBeforeDragMs);
-            if (!PlayHintActive && !IsGameForeground()) {
+            if ((!PlayHintActive && !IsGameForeground()) || suspended()) {
                 return false;
             }
             POINT drop = dropPoints[DropIndexAfter(firstClick)];

@@ -13,8 +13,9 @@ CBaseTemplateApp theApp;
 
 int main() try {
 #if !defined(_WIN32)
-    // Asked to end from outside, the program winds down through its own loop (see StopSignals.h).
-    if (!InstallStopSignals()) {
+    // Asked to end from outside, the program winds down through its own loop; stopped for a while
+    // (Ctrl+Z), it lets go of the mouse first (see StopSignals.h).
+    if (!InstallStopSignals(SuspendMouseInput)) {
         std::fprintf(stderr, "zembo: can't watch for the signals that end it\n");
     }
     if (!x11::InstallX11Desktop(nullptr)) {
@@ -26,9 +27,8 @@ int main() try {
     // A button left down would stay down for every other program after this one is gone.
     ReleaseMouseButtons();
 #if !defined(_WIN32)
-    if (int signal = StopSignal()) {
-        return 128 + signal;
-    }
+    // Ended by a signal, it ends by that signal, so a shell or a script sees what happened.
+    EndByStopSignal();
 #endif
     return code;
 } catch (const std::bad_alloc&) {

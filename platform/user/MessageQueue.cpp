@@ -109,11 +109,16 @@ void PostInput(const MSG& msg) {
 }
 
 bool Next(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+    // Ctrl+Z: what the program holds is let go and it stops; continued, it goes on from here, and what
+    // it was doing with the mouse is given up (the button it held is up).
+    SuspendIfAsked();
     CurrentBackend().CollectInput();
     Queue& queue = TheQueue();
-    // Asked from outside to end: the loops wind down as for PostQuitMessage, once.
+    // Asked from outside to end: the loops wind down as for PostQuitMessage, once. The wake pipe is
+    // emptied with it, or every wait of a loop that outlives the quit would return at once.
     if (int signal = StopSignal(); signal && !queue.stopSeen) {
         queue.stopSeen = true;
+        DrainStopSignalFd();
         PostQuit(128 + signal);
     }
     if (NextIn(queue.posted, out, filter, filterMin, filterMax, remove) ||

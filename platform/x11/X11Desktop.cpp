@@ -53,7 +53,7 @@ void X11Desktop::Sleep(uint32_t milliseconds) {
 }
 
 void X11Desktop::WaitForInput(uint32_t milliseconds) {
-    WaitForEvents(server_, int(std::min<uint32_t>(milliseconds, 1u << 30)));
+    WaitForEvents(server_, PollTimeout(milliseconds));
 }
 
 // A loop with nothing to do sleeps on the connection: input wakes it at once, a timer when it is due.

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <string>
 #include <vector>
 
 #include "ScreenFixture.h"
 #include "screen/MouseInput.h"
 #include "tests/support/StopSignalsGuard.h"
+#include "tests/support/StoppingChild.h"
 
 namespace {
 
@@ -417,6 +419,62 @@ TEST_F(MouseInputTest, AStopSignalEndsADragWithTheButtonLetGo) {
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, UINT(WM_QUIT)) << "left for the loop that ends the program";
     EXPECT_EQ(msg.wParam, WPARAM(128 + SIGTERM));
+}
+
+// For the test below, in its child process: the Ctrl+Z comes with this event (0 the first).
+size_t stopAtEvent = 0;
+size_t eventsSeen = 0;
+
+// Ctrl+Z at the press, or on the way: the button is let go where the pointer is before the process stops
+// (the record: "D500,400" a press there, "U" a release, "M" a move), and once it goes on the drag makes no
+// further move or release and answers false; the action after it goes as usual. A click cut the same way
+// is released once, not twice.
+TEST_F(MouseInputTest, CtrlZLetsGoBeforeStoppingAndGivesUpTheDrag) {
+    const struct {
+        const char* name;
+        bool drag;
+        size_t stopAtEvent;
+        const char* expected;
+    } cases[] = {
+        {"drag, at the press", true, 1,
+         "M500,400 D500,400 U500,400  [stopped] dropped:0 | M300,300 D300,300 U300,300 "},
+        {"drag, on the way", true, 2,
+         "M500,400 D500,400 M400,334 U400,334  [stopped] dropped:0 | M300,300 D300,300 U300,300 "},
+        {"click, held", false, 1,
+         "M500,400 D500,400 U500,400  [stopped] clicked:1 | M300,300 D300,300 U300,300 "},
+    };
+    for (const auto& c : cases) {
+        stopAtEvent = c.stopAtEvent;
+        eventsSeen = 0;
+        const bool drag = c.drag;
+        StoppingChildRun run = RunStoppingChild([this, drag] {
+            InstallStopSignals(SuspendMouseInput);
+            sim::ForeignWindowCallbacks callbacks;
+            callbacks.onMouse = [](const MouseEvent& e) {
+                const char action = e.action == MouseAction::Move   ? 'M'
+                                    : e.action == MouseAction::Down ? 'D'
+                                                                    : 'U';
+                NoteToParent(action + std::to_string(e.point.x) + "," + std::to_string(e.point.y) + " ");
+                if (eventsSeen++ == stopAtEvent) {
+                    raise(SIGTSTP);
+                }
+            };
+            Desktop().SetCallbacks(game_, callbacks);
+            if (drag) {
+                bool dropped =
+                    MouseDrag(game_, POINT{500, 400}, POINT{200, 200}, 0, false, 0, 0, 0, true, 300);
+                NoteToParent(std::string("dropped:") + (dropped ? "1" : "0"));
+            } else {
+                bool clicked = MouseClick(game_, 500, 400, 0, false, 0, 0);
+                NoteToParent(std::string("clicked:") + (clicked ? "1" : "0"));
+            }
+            NoteToParent(IsMouseButtonDown(0) ? " held | " : " | ");
+            MouseClick(game_, 300, 300, 0, false, 0, 0);
+        });
+        EXPECT_TRUE(run.exited) << c.name;
+        EXPECT_EQ(run.stops, 1) << c.name;
+        EXPECT_EQ(run.record, c.expected) << c.name;
+    }
 }
 
 TEST_F(MouseInputTest, ReleaseLetsGoOfTheButtonsThisProgramHolds) {

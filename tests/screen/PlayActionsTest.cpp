@@ -1,10 +1,13 @@
 #include <csignal>
+#include <string>
 #include <vector>
 
 #include "ScreenReaderFixture.h"
 #include "common/Globals.h"
 #include "screen/CaptureCells.h"
+#include "screen/MouseInput.h"
 #include "tests/support/StopSignalsGuard.h"
+#include "tests/support/StoppingChild.h"
 
 namespace {
 
@@ -233,6 +236,38 @@ TEST_F(PlayActionsTest, AStopSignalWhileWaitingEndsTheListUnpressed) {
     MSG msg{};
     ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(msg.message, UINT(WM_QUIT));
+}
+
+// Ctrl+Z in a wait of the list (the process stops, in a child as it does for real): once continued, the
+// program leaves the rest of the list to the next scan, and a list given after that goes in full. The
+// record counts presses and releases.
+TEST_F(PlayActionsTest, CtrlZInAWaitEndsTheList) {
+    const struct {
+        const char* name;
+        ActionList list;
+        UINT ctrlZAtMs;
+    } cases[] = {
+        {"between two clicks", {44, 45}, 100},
+        {"between a click and a drag", {44, 6}, 100},
+        {"before the drag", {44, 6}, 1500 + 200},  // after the wait that follows the click
+    };
+    for (const auto& c : cases) {
+        StoppingChildRun run = RunStoppingChild([this, &c] {
+            InstallStopSignals(SuspendMouseInput);
+            SetTimer(nullptr, 0, c.ctrlZAtMs, [](HWND, UINT, UINT_PTR id, DWORD) {
+                KillTimer(nullptr, id);
+                raise(SIGTSTP);
+            });
+            screen->PlayActions(c.list);
+            NoteToParent(std::to_string(presses.size()) + " then ");
+            presses.clear();
+            screen->PlayActions(c.list);
+            NoteToParent(std::to_string(presses.size()));
+        });
+        EXPECT_TRUE(run.exited) << c.name;
+        EXPECT_EQ(run.record, " [stopped] 2 then 4")
+            << c.name << ": the first click alone, then the whole list";
+    }
 }
 
 }  // namespace

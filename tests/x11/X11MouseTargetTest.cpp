@@ -1,6 +1,7 @@
 // The mouse code on a real display: nothing pressed on a window of another program that lies over the
 // game (an override-redirect pop-up, which no window manager lists), and no button left down when a
-// signal ends a drag in another process.
+// signal ends or stops a drag in another process.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,31 +104,57 @@ TEST_F(X11MouseTargetTest, LookingForAHeldPointerSendsNothing) {
     Client().UngrabPointer();
 }
 
-// A drag in another process that uses the program's own stop-signal handling: each signal ends it with
-// the button let go, and the process exits by itself (the drag would otherwise hold for ten minutes).
-TEST_F(X11MouseTargetTest, AStopSignalDuringADragLetsTheButtonGo) {
+// A drag in another process that uses the program's own signal handling, at each signal a terminal or a
+// pipe can send: whenever the process is seen ended or stopped, the button is up. An ending signal ends
+// it by that signal after the clean-up (the drag would otherwise hold for ten minutes); SIGPIPE ends
+// nothing, so the SIGTERM sent after it is what ends it; Ctrl+Z stops it, and continued it gives the drag
+// up.
+TEST_F(X11MouseTargetTest, EverySignalDuringADragLetsTheButtonGo) {
     Client().MakeWindow("Table", "drag target", 200, 200, 400, 300, kGreen);
     const std::string display = Display().Name();
-    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    const struct {
+        int signal;
+        int endsBy;  // 0: ends by itself, exit code 1 (the drag given up)
+    } cases[] = {
+        {SIGTERM, SIGTERM}, {SIGINT, SIGINT},   {SIGHUP, SIGHUP},
+        {SIGQUIT, SIGQUIT}, {SIGPIPE, SIGTERM}, {SIGTSTP, 0},
+    };
+    for (const auto& c : cases) {
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            rlimit noCore = {0, 0};  // SIGQUIT's default action would leave a core file
+            setrlimit(RLIMIT_CORE, &noCore);
             execl(ZEMBO_DRAG_HELPER, ZEMBO_DRAG_HELPER, display.c_str(), "drag target", nullptr);
             _exit(127);
         }
         bool pressed = Eventually([&] { return PrimaryDown(); }, kProcessTime);
-        EXPECT_TRUE(pressed) << "signal " << signal;
-        kill(child, signal);
+        EXPECT_TRUE(pressed) << "signal " << c.signal;
+        kill(child, c.signal);
         int status = 0;
+        if (c.signal == SIGTSTP) {
+            bool stopped = Eventually(
+                [&] { return waitpid(child, &status, WNOHANG | WUNTRACED) == child && WIFSTOPPED(status); },
+                kProcessTime);
+            EXPECT_TRUE(stopped);
+            EXPECT_FALSE(PrimaryDown()) << "held while the process is stopped";
+            kill(child, SIGCONT);
+        } else if (c.endsBy != c.signal) {
+            kill(child, c.endsBy);
+        }
         bool ended = Eventually([&] { return waitpid(child, &status, WNOHANG) == child; }, kProcessTime);
         if (!ended) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
         }
-        EXPECT_TRUE(ended) << "signal " << signal;
-        EXPECT_TRUE(WIFEXITED(status)) << "signal " << signal;
-        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
-        EXPECT_FALSE(PrimaryDown()) << "signal " << signal;
+        EXPECT_TRUE(ended) << "signal " << c.signal;
+        if (c.endsBy) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.endsBy)
+                << "signal " << c.signal << ": status " << status;
+        } else {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+        }
+        EXPECT_FALSE(PrimaryDown()) << "signal " << c.signal;
         if (PrimaryDown()) {
             // Not left for the tests after this one.
             INPUT up = {};

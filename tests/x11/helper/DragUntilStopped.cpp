@@ -1,7 +1,8 @@
-// Another process for the X tests: it watches for the stop signals as `zembo` does, finds the window with
-// the title it is given, presses in it and holds the button for ten minutes of a drag, unless a signal
-// ends the drag first. Exits 128 + the signal when one came, 0 when the drag ran its course, 1 when it
-// was refused, 2 without a display or a window.
+// Another process for the X tests: it watches for the signals as `zembo` does, finds the window with the
+// title it is given, presses in it and holds the button for ten minutes of a drag, unless a signal ends
+// the drag first. Ends by the signal when one asked it to end (after letting go, as `zembo` does); exits 0
+// when the drag ran its course, 1 when it was refused or given up (stopped with Ctrl+Z and continued), 2
+// without a display or a window.
 //
 //     x11_drag_helper DISPLAY TITLE
 #include <cstring>
@@ -32,7 +33,7 @@ BOOL CALLBACK FindByTitle(HWND window, LPARAM param) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || !InstallStopSignals() || !x11::InstallX11Desktop(argv[1])) {
+    if (argc != 3 || !InstallStopSignals(SuspendMouseInput) || !x11::InstallX11Desktop(argv[1])) {
         return 2;
     }
     Search search = {argv[2], nullptr};
@@ -42,8 +43,6 @@ int main(int argc, char** argv) {
     }
     bool dropped = MouseDrag(search.found, POINT{60, 60}, POINT{160, 160}, 0, false, 0, 0, 0, false, 600000);
     ReleaseMouseButtons();
-    if (int signal = StopSignal()) {
-        return 128 + signal;
-    }
+    EndByStopSignal();
     return dropped ? 0 : 1;
 }
