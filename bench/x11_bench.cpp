@@ -19,7 +19,10 @@ struct Scene {
     x11::X11Desktop* desktop = nullptr;
 
     Scene() {
-        display.Start(x11::VirtualDisplay::Options{1280, 1024, true, false});
+        x11::VirtualDisplay::Options options;
+        options.width = 1280;
+        options.height = 1024;
+        display.Start(options);
         x11::InstallX11Desktop(display.Name().c_str());
         desktop = static_cast<x11::X11Desktop*>(&CurrentBackend());
     }

@@ -1,5 +1,6 @@
 // The program: its one application object, and the entry that runs it on the display.
 #include <cstdio>
+#include <string>
 
 #include "app/BaseTemplateApp.h"
 #include "screen/MouseInput.h"
@@ -16,8 +17,9 @@ int main() {
     if (!InstallStopSignals()) {
         std::fprintf(stderr, "zembo: can't watch for the signals that end it\n");
     }
-    if (!x11::InstallX11Desktop(nullptr)) {
-        std::fprintf(stderr, "zembo: no X display (is DISPLAY set?)\n");
+    std::string why;
+    if (!x11::InstallX11Desktop(nullptr, &why)) {
+        std::fprintf(stderr, "zembo: %s\n", why.c_str());
         return 1;
     }
 #endif

@@ -79,9 +79,12 @@ typedef INPUT* LPINPUT;
 #define SM_CXSMICON 49
 #define SM_CYSMICON 50
 
-// Sends each record in turn; answers the number of records sent. Absolute mouse coordinates run from 0
-// to 65535 over the primary screen.
+// Sends each record in turn; answers the number of records sent (0 on a display that takes no synthetic
+// input). Absolute mouse coordinates run from 0 to 65535 over the primary screen.
 UINT SendInput(UINT count, LPINPUT inputs, int size);
+// Whether the display takes synthetic input at all: an X server may lack the extension for it. A helper
+// of ours, no platform call (on Windows every desktop takes it).
+BOOL SyntheticInputAvailable();
 BOOL SetCursorPos(int x, int y);
 BOOL GetCursorPos(LPPOINT point);
 // The top bit (0x8000) is set while the key or (physical) mouse button is down.

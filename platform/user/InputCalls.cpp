@@ -7,10 +7,17 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
         return 0;
     }
     Backend& backend = CurrentBackend();
+    if (!backend.TakesSyntheticInput()) {
+        return 0;
+    }
     for (UINT i = 0; i < count; ++i) {
         backend.Inject(inputs[i]);
     }
     return count;
+}
+
+BOOL SyntheticInputAvailable() {
+    return CurrentBackend().TakesSyntheticInput() ? TRUE : FALSE;
 }
 
 BOOL SetCursorPos(int x, int y) {

@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace x11 {
 
@@ -19,6 +20,8 @@ public:
         int height = 1024;
         bool windowManager = true;  // openbox
         bool tray = false;          // trayer, a freedesktop system tray
+        int depth = 24;             // the screen's colour depth (8 gives a pseudo-colour screen)
+        std::vector<std::string> serverArguments;  // more for Xvfb, e.g. {"-extension", "XTEST"}
     };
 
     VirtualDisplay() = default;
