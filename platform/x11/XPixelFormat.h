@@ -28,9 +28,6 @@ public:
     XPixelFormat(unsigned long redMask, unsigned long greenMask, unsigned long blueMask);
 
     bool Valid() const { return valid_; }
-    const PixelChannel& Red() const { return red_; }
-    const PixelChannel& Green() const { return green_; }
-    const PixelChannel& Blue() const { return blue_; }
 
     // Whether an image with `bitsPerPixel` and `msbFirst` byte order holds 0x00RRGGBB words as this
     // machine stores them, so rows can be copied as they are.
