@@ -90,6 +90,8 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
     FillTrayIconData();
     PlaceControls();
     ResizeForScreenDpi();
+    displayLimit_ = CurrentDisplayLimit();
+    SetStatus(DisplayLimitStatus(displayLimit_));
 
     Arm(kMonitorTimer, kMonitorMs);
     Arm(kElapsedTimeDelayTimer, kElapsedTimeDelayMs);

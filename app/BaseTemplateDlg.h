@@ -94,6 +94,8 @@ private:
     ActionList ChooseFor(const std::string& s);
     int32_t TilesCountedOnTurn(const std::string& s);
     void SetStatus(const char* text);
+    // False, with the reason on the status line, when this display can't be played on.
+    bool CanPlayHere();
     void ShowCounters();
     void Arm(UINT_PTR id, UINT ms);
     void Disarm(UINT_PTR id);
@@ -104,6 +106,8 @@ private:
     std::string showHintScreen_;
     std::string playHintScreen_;
 
+    // What this display allows, asked once as the dialog opens.
+    DisplayLimit displayLimit_ = DisplayLimit::None;
     HoldWatch hold_;
     bool holdStarted_ = false;
     BackgroundWait background_;

@@ -92,7 +92,10 @@ void CBaseTemplateDlg::OnTimer(UINT_PTR id) {
 
 void CBaseTemplateDlg::OnMonitorTick() {
     Disarm(kMonitorTimer);
-    if (!IsBugReportOpen()) {
+    if (displayLimit_ == DisplayLimit::TooFewColours) {
+        // Nothing on such a screen reads as the reader expects: no search, and the line says why.
+        SetStatus(DisplayLimitStatus(displayLimit_));
+    } else if (!IsBugReportOpen()) {
         if (screen.IsPlayAreaFound() || screen.LocatePlayArea()) {
             MonitorGame();
         } else if (!screen.HasGameWindow()) {
@@ -117,7 +120,13 @@ void CBaseTemplateDlg::MonitorGame() {
         }
         Idle = true;
     }
-    SetStatus(WatchingStatus(monitorScreen_, TilesCountedOnTurn(monitorScreen_)));
+    const char* status = WatchingStatus(monitorScreen_, TilesCountedOnTurn(monitorScreen_));
+    // Watching as usual: where the program could play but for the display, the line says so instead.
+    if (displayLimit_ != DisplayLimit::None && status != nullptr &&
+        std::strcmp(status, "Monitoring game...") == 0) {
+        status = DisplayLimitStatus(displayLimit_);
+    }
+    SetStatus(status);
 }
 
 void CBaseTemplateDlg::OnAutoPlayTick() {
@@ -191,8 +200,16 @@ void CBaseTemplateDlg::OnShowHint() {
     Arm(kMonitorTimer, kMonitorAfterShowHintMs);
 }
 
+bool CBaseTemplateDlg::CanPlayHere() {
+    if (displayLimit_ == DisplayLimit::None) {
+        return true;
+    }
+    SetStatus(DisplayLimitStatus(displayLimit_));
+    return false;
+}
+
 void CBaseTemplateDlg::OnPlayHint() {
-    if (!screen.IsPlayAreaFound() || AutoPlayOn || !MoveReady || !Idle) {
+    if (!screen.IsPlayAreaFound() || AutoPlayOn || !MoveReady || !Idle || !CanPlayHere()) {
         return;
     }
     Disarm(kMonitorTimer);
@@ -213,7 +230,7 @@ void CBaseTemplateDlg::OnPlayHint() {
 }
 
 void CBaseTemplateDlg::ToggleAutoPlay() {
-    if (!AutoPlayOn && !screen.LocatePlayArea()) {
+    if (!AutoPlayOn && (!CanPlayHere() || !screen.LocatePlayArea())) {
         return;
     }
     AutoPlayOn = !AutoPlayOn;

@@ -53,6 +53,18 @@ const char* PlayingStatus(const std::string& s, int32_t k) {
     return (n == k || n == k + 1) && k != 0 ? "Playing..." : "Use default domino style";
 }
 
+const char* DisplayLimitStatus(DisplayLimit limit) {
+    switch (limit) {
+        case DisplayLimit::TooFewColours:
+            return "Needs 24-bit colour";
+        case DisplayLimit::NoSyntheticInput:
+            return "Hints only: no input";
+        case DisplayLimit::None:
+            break;
+    }
+    return nullptr;
+}
+
 UINT AutoPlayPeriod(int32_t playSpeed) {
     return static_cast<UINT>(playSpeed * 200 + 500);
 }

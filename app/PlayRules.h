@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/WinTypes.h"
+#include "screen/DisplayLimit.h"
 
 constexpr UINT_PTR kHideToTrayTimer = 103;
 constexpr UINT_PTR kMonitorTimer = 104;
@@ -29,6 +30,8 @@ int32_t HandTilesRead(const std::string& s);
 const char* WatchingStatus(const std::string& s, int32_t k);
 // The status line of an automatic move; one tile more read than counted is the tile being dragged.
 const char* PlayingStatus(const std::string& s, int32_t k);
+// The status line that says why this display can't be played on; null when it can.
+const char* DisplayLimitStatus(DisplayLimit limit);
 
 // The pause between two automatic moves: PlaySpeed 1 gives 700 ms, 10 gives 2500 ms.
 UINT AutoPlayPeriod(int32_t playSpeed);

@@ -1,6 +1,7 @@
 // The program: its one application object, and the entry that runs it on the display.
 #include <cstdio>
 #include <new>
+#include <string>
 
 #include "app/BaseTemplateApp.h"
 #include "screen/MouseInput.h"
@@ -18,8 +19,9 @@ int main() try {
     if (!InstallStopSignals(SuspendMouseInput)) {
         std::fprintf(stderr, "zembo: can't watch for the signals that end it\n");
     }
-    if (!x11::InstallX11Desktop(nullptr)) {
-        std::fprintf(stderr, "zembo: no X display (is DISPLAY set?)\n");
+    std::string why;
+    if (!x11::InstallX11Desktop(nullptr, &why)) {
+        std::fprintf(stderr, "zembo: %s\n", why.c_str());
         return 1;
     }
 #endif

@@ -20,7 +20,9 @@
 //    queue); Inject() carries out one SendInput record (the simulated desktop delivers it to the window
 //    under the pointer itself, a real one hands it to the input-synthesis extension) or refuses it,
 //    sending nothing, when it would reach another program (which holds the pointer, or has it on another
-//    screen); the pointer and key state are the backend's.
+//    screen); the pointer and key state are the backend's. A real display may take no synthetic input at
+//    all (an X server without the input-synthesis extension): TakesSyntheticInput() says so, and
+//    SendInput sends nothing there.
 //  - waiting: WaitForMessages() is how a modal loop with nothing to do passes time (the simulated
 //    desktop steps its clock to the next timer, a real display waits for input).
 //  - desktop services: the notification-area (tray) icons, sounds and opening addresses or files. The
@@ -70,6 +72,9 @@ public:
     virtual SIZE ScreenSize() = 0;
     POINT Dpi();  // x and y, each within kMinimumDpi..kMaximumDpi
     virtual bool ButtonsSwapped() = 0;
+    // The bits of one screen pixel, as GetDeviceCaps(BITSPIXEL) answers them: 32 for 24- and 30-bit
+    // colour, 16 for 15- and 16-bit colour.
+    virtual int ScreenBitsPerPixel() { return 32; }
     // Fills `into` (its own size) with the screen from screen point (x, y) on; black off the screen.
     virtual void ReadScreen(int x, int y, Surface& into) = 0;
 
@@ -84,6 +89,7 @@ public:
     virtual void CollectInput() = 0;
     // False, with nothing sent, for a record the desktop refuses.
     virtual bool Inject(const INPUT& input) = 0;
+    virtual bool TakesSyntheticInput() { return true; }
     virtual POINT CursorPos() = 0;
     // False while the pointer is on another screen of the display than the program's.
     virtual bool CursorOnScreen() { return true; }

@@ -246,7 +246,7 @@ int GetDeviceCaps(HDC handle, int index) {
         case LOGPIXELSY:
             return backend.Dpi().y;
         case BITSPIXEL:
-            return 32;
+            return backend.ScreenBitsPerPixel();
         case HORZRES:
             return backend.ScreenSize().cx;
         case VERTRES:

@@ -68,6 +68,8 @@ struct Settings {
     COLORREF background = 0x8C6A3A;  // what shows where no window is
     uint64_t startTime = 1000000;    // the clock's first reading
     bool hasTray = true;             // a notification area that takes icons
+    int bitsPerPixel = 32;           // what the screen reports; its pixels stay 8 bits a channel
+    bool syntheticInput = true;      // false: SendInput's records are dropped
 };
 
 class SimDesktop : public Backend {
@@ -81,6 +83,10 @@ public:
     void SetBackground(COLORREF colour);
     // Without a notification area, adding a tray icon fails.
     void SetTrayAvailable(bool available) { settings_.hasTray = available; }
+    // A screen of fewer colours (reported only), and one that takes no synthetic input, as some real
+    // displays are.
+    void SetBitsPerPixel(int bits) { settings_.bitsPerPixel = bits; }
+    void SetSyntheticInput(bool takes) { settings_.syntheticInput = takes; }
 
     // Foreign windows.
     HWND CreateForeignWindow(const ForeignWindowParams& params);
@@ -125,6 +131,7 @@ public:
     // Backend.
     SIZE ScreenSize() override;
     bool ButtonsSwapped() override { return settings_.buttonsSwapped; }
+    int ScreenBitsPerPixel() override { return settings_.bitsPerPixel; }
     void ReadScreen(int x, int y, Surface& into) override;
     void RefreshForeignWindows() override {}
     bool SetForeignWindowPos(const WindowPosRequest& request) override;
@@ -134,6 +141,7 @@ public:
     void PresentOwnWindow(HWND) override {}
     void CollectInput() override {}
     bool Inject(const INPUT& input) override;
+    bool TakesSyntheticInput() override { return settings_.syntheticInput; }
     POINT CursorPos() override { return cursor_; }
     bool CursorOnScreen() override { return !pointerOnOtherScreen_; }
     void SetCursorPos(POINT point) override;

@@ -81,8 +81,12 @@ typedef INPUT* LPINPUT;
 
 // Sends each record in turn; answers the number of records sent, stopping at the first one the desktop
 // refuses (pointer input while another program holds the pointer, a press while the pointer is on
-// another screen). Absolute mouse coordinates run from 0 to 65535 over the primary screen.
+// another screen), and 0 on a display that takes no synthetic input. Absolute mouse coordinates run from
+// 0 to 65535 over the primary screen.
 UINT SendInput(UINT count, LPINPUT inputs, int size);
+// Whether the display takes synthetic input at all: an X server may lack the extension for it. A helper
+// of ours, no platform call (on Windows every desktop takes it).
+BOOL SyntheticInputAvailable();
 BOOL SetCursorPos(int x, int y);
 // FALSE while the pointer is on another screen than the program's (the point is then no point of ours).
 BOOL GetCursorPos(LPPOINT point);

@@ -7,12 +7,19 @@ UINT SendInput(UINT count, LPINPUT inputs, int size) {
         return 0;
     }
     Backend& backend = CurrentBackend();
+    if (!backend.TakesSyntheticInput()) {
+        return 0;
+    }
     for (UINT i = 0; i < count; ++i) {
         if (!backend.Inject(inputs[i])) {
             return i;
         }
     }
     return count;
+}
+
+BOOL SyntheticInputAvailable() {
+    return CurrentBackend().TakesSyntheticInput() ? TRUE : FALSE;
 }
 
 BOOL SetCursorPos(int x, int y) {

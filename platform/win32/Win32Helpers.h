@@ -7,6 +7,12 @@
 // File names as the program spells them, for the C runtime's file calls: already native here.
 std::string ToNativePath(const char* path);
 
+// Whether the display takes synthetic input at all: every Windows desktop takes SendInput's records.
+// (A BOOL, spelled as the int it is: this header stands without the system's.)
+inline int SyntheticInputAvailable() {
+    return 1;
+}
+
 // The reason for a GetLastError code in the system's words, for telling the user.
 std::string SystemErrorText(unsigned long code);
 

@@ -153,13 +153,15 @@ bool VirtualDisplay::StartServer(const Options& options) {
     if (pipe2(ends, O_CLOEXEC) != 0) {
         return false;
     }
-    std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x24";
-    std::vector<std::string> argv{"Xvfb",      "-displayfd", std::to_string(ends[1]),
-                                  "-screen",   "0",          screen,
-                                  "-nolisten", "tcp",        "-noreset"};
+    std::string screen = std::to_string(options.width) + "x" + std::to_string(options.height) + "x" +
+                         std::to_string(options.depth);
+    std::vector<std::string> argv = {"Xvfb",      "-displayfd", std::to_string(ends[1]),
+                                     "-screen",   "0",          screen,
+                                     "-nolisten", "tcp",        "-noreset"};
     if (options.secondScreen) {
         argv.insert(argv.end(), {"-screen", "1", screen});
     }
+    argv.insert(argv.end(), options.serverArguments.begin(), options.serverArguments.end());
     server_ = Spawn(argv, "", ends[1]);
     close(ends[1]);
     std::string number;

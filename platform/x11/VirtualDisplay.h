@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <vector>
 
 namespace x11 {
 
@@ -22,6 +23,8 @@ public:
         // A second screen of the same size: the window manager and the tray go on it (":N.1"), where
         // the program under test runs, and the first (":N.0") is left to other programs.
         bool secondScreen = false;
+        int depth = 24;  // the screens' colour depth (8 gives a pseudo-colour screen)
+        std::vector<std::string> serverArguments;  // more for Xvfb, e.g. {"-extension", "XTEST"}
     };
 
     VirtualDisplay() = default;

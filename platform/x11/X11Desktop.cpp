@@ -77,6 +77,10 @@ bool X11Desktop::ButtonsSwapped() {
     return input_.ButtonsSwapped();
 }
 
+int X11Desktop::ScreenBitsPerPixel() {
+    return server_.BitsPerPixel();
+}
+
 void X11Desktop::ReadScreen(int x, int y, Surface& into) {
     capture_.Read(x, y, into);
 }
@@ -279,6 +283,9 @@ bool X11Desktop::InjectMouse(const MOUSEINPUT& mouse) {
 }
 
 bool X11Desktop::Inject(const INPUT& input) {
+    if (!input_.Available()) {
+        return false;
+    }
     if (input.type == INPUT_MOUSE) {
         return InjectMouse(input.mi);
     }
@@ -286,6 +293,11 @@ bool X11Desktop::Inject(const INPUT& input) {
         input_.Key(input.ki.wVk, !(input.ki.dwFlags & KEYEVENTF_KEYUP));
     }
     return true;
+}
+
+// Without XTEST every synthetic event would be lost, and Xlib would print a warning for each one.
+bool X11Desktop::TakesSyntheticInput() {
+    return input_.Available();
 }
 
 POINT X11Desktop::CursorPos() {
@@ -316,9 +328,13 @@ bool X11Desktop::IsKeyDown(int virtualKey) {
     }
 }
 
-bool InstallX11Desktop(const char* displayName) {
+bool InstallX11Desktop(const char* displayName, std::string* why) {
     auto desktop = std::make_unique<X11Desktop>();
     if (!desktop->Open(displayName)) {
+        if (why) {
+            const std::string& unusable = desktop->Server().Unusable();
+            *why = unusable.empty() ? "no X display (is DISPLAY set?)" : unusable;
+        }
         return false;
     }
     InstallBackend(std::move(desktop));

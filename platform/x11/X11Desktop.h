@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/backend/Backend.h"
@@ -50,6 +51,7 @@ public:
 
     SIZE ScreenSize() override;
     bool ButtonsSwapped() override;
+    int ScreenBitsPerPixel() override;
     void ReadScreen(int x, int y, Surface& into) override;
 
     void RefreshForeignWindows() override;
@@ -62,6 +64,7 @@ public:
 
     void CollectInput() override;
     bool Inject(const INPUT& input) override;
+    bool TakesSyntheticInput() override;
     POINT CursorPos() override;
     bool CursorOnScreen() override;
     void SetCursorPos(POINT point) override;
@@ -117,7 +120,8 @@ private:
     DWORD injectedDown_ = 0;  // the DOWN flags of the buttons Inject pressed and has not released
 };
 
-// Opens the display and makes it the backend in use; false (the backend unchanged) without one.
-bool InstallX11Desktop(const char* displayName);
+// Opens the display and makes it the backend in use; false (the backend unchanged) without one, or
+// when its colours are not true colour. `why`, when given, then says which, naming the depth.
+bool InstallX11Desktop(const char* displayName, std::string* why = nullptr);
 
 }  // namespace x11

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/gdi/Surface.h"
+#include "platform/x11/XPixelFormat.h"
 
 namespace x11 {
 
@@ -33,18 +35,36 @@ void CopyRow(const uint8_t* from, uint8_t* to, int width) {
     }
 }
 
-void CopyImage(const XImage* image, int w, int h, Surface& into, int intoX, int intoY) {
-    if (into.BitsPerPixel() == 32 && image->bits_per_pixel == 32) {
+// The image's pixels into the surface at (intoX, intoY). Rows of the model's own layout are copied as
+// they are; any other true-colour layout is converted by the visual's masks.
+void CopyImage(const XImage* image, const XPixelFormat& format, int w, int h, Surface& into, int intoX,
+               int intoY) {
+    const bool msbFirst = image->byte_order == MSBFirst;
+    const auto row = [image](int y) {
+        return reinterpret_cast<const uint8_t*>(image->data) + size_t(y) * size_t(image->bytes_per_line);
+    };
+    if (into.BitsPerPixel() == 32 && format.Plain(image->bits_per_pixel, msbFirst)) {
         for (int y = 0; y < h; ++y) {
-            CopyRow(reinterpret_cast<const uint8_t*>(image->data) + size_t(y) * size_t(image->bytes_per_line),
-                    into.Row(intoY + y) + size_t(intoX) * 4, w);
+            CopyRow(row(y), into.Row(intoY + y) + size_t(intoX) * 4, w);
         }
         return;
     }
+    if (!XPixelFormat::Convertible(image->bits_per_pixel)) {
+        return;
+    }
+    if (into.BitsPerPixel() == 32) {
+        for (int y = 0; y < h; ++y) {
+            format.DecodeRow(row(y), into.Row(intoY + y) + size_t(intoX) * 4, w, image->bits_per_pixel,
+                             msbFirst);
+        }
+        return;
+    }
+    std::vector<uint8_t> bgr0(size_t(w) * 4);
     for (int y = 0; y < h; ++y) {
+        format.DecodeRow(row(y), bgr0.data(), w, image->bits_per_pixel, msbFirst);
         for (int x = 0; x < w; ++x) {
-            unsigned long pixel = XGetPixel(const_cast<XImage*>(image), x, y);
-            into.Set(intoX + x, intoY + y, RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
+            const uint8_t* p = &bgr0[size_t(x) * 4];
+            into.Set(intoX + x, intoY + y, RGB(p[2], p[1], p[0]));
         }
     }
 }
@@ -67,7 +87,7 @@ void XCapture::Read(int x, int y, Surface& into) {
     int w = right - left, h = bottom - top;
     if (shared_.Ready()) {
         if (const XImage* image = shared_.Get(server_.Root(), left, top, w, h)) {
-            CopyImage(image, w, h, into, left - x, top - y);
+            CopyImage(image, server_.PixelFormat(), w, h, into, left - x, top - y);
             return;
         }
         // The server refused the segment (a remote display, say): plain reads from now on.
@@ -76,7 +96,7 @@ void XCapture::Read(int x, int y, Surface& into) {
     XImage* image =
         XGetImage(server_.Raw(), server_.Root(), left, top, unsigned(w), unsigned(h), AllPlanes, ZPixmap);
     if (image) {
-        CopyImage(image, w, h, into, left - x, top - y);
+        CopyImage(image, server_.PixelFormat(), w, h, into, left - x, top - y);
         XDestroyImage(image);
     }
 }

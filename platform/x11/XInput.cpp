@@ -37,10 +37,12 @@ void Settle(XServer& server, Done done) {
 
 }  // namespace
 
+// Asked with the core request: the extension's own query would have Xlib print a warning on a server
+// without it, and so would every XTEST call after it.
 bool XInput::Available() {
     if (available_ < 0) {
-        int event = 0, error = 0, major = 0, minor = 0;
-        available_ = XTestQueryExtension(server_.Raw(), &event, &error, &major, &minor) ? 1 : 0;
+        int opcode = 0, event = 0, error = 0;
+        available_ = XQueryExtension(server_.Raw(), "XTEST", &opcode, &event, &error) ? 1 : 0;
     }
     return available_ == 1;
 }

@@ -6,8 +6,10 @@
 #include <X11/cursorfont.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/gdi/Surface.h"
+#include "platform/x11/XPixelFormat.h"
 
 namespace x11 {
 namespace {
@@ -199,8 +201,9 @@ XId XOwnWindows::Update(uintptr_t key, const OwnWindowParams& params) {
     return window;
 }
 
-// The picture's rows go straight to the server from the surface's own memory (B, G, R, 0 bytes are
-// the 32-bit pixels of a depth-24 true-colour screen on this byte order).
+// The picture's rows go to the server straight from the surface's own memory where the visual's pixels
+// are the model's B, G, R, 0 bytes (depth 24 on this byte order); on any other true-colour visual they
+// are converted by its masks first.
 void XOwnWindows::Present(uintptr_t key, const Surface& picture, int fromX, int fromY) {
     auto found = windows_.find(key);
     if (found == windows_.end() || picture.BitsPerPixel() != 32) {
@@ -219,21 +222,37 @@ void XOwnWindows::Present(uintptr_t key, const Surface& picture, int fromX, int 
     int screen = DefaultScreen(display);
     XImage* image =
         XCreateImage(display, DefaultVisual(display, screen), unsigned(DefaultDepth(display, screen)),
-                     ZPixmap, 0, nullptr, unsigned(w), unsigned(h), 32, picture.Stride());
+                     ZPixmap, 0, nullptr, unsigned(w), unsigned(h), 32, 0);
     if (!image) {
         return;
     }
-    image->data = const_cast<char*>(reinterpret_cast<const char*>(picture.Row(fromY) + size_t(fromX) * 4));
-    if (picture.BottomUp()) {
-        // Rows run upwards in memory: put them one at a time.
-        for (int row = 0; row < h; ++row) {
-            image->data = const_cast<char*>(
-                reinterpret_cast<const char*>(picture.Row(fromY + row) + size_t(fromX) * 4));
+    const XPixelFormat& format = server_.PixelFormat();
+    const bool msbFirst = image->byte_order == MSBFirst;
+    if (format.Plain(image->bits_per_pixel, msbFirst)) {
+        image->bytes_per_line = picture.Stride();
+        image->data =
+            const_cast<char*>(reinterpret_cast<const char*>(picture.Row(fromY) + size_t(fromX) * 4));
+        if (picture.BottomUp()) {
+            // Rows run upwards in memory: put them one at a time.
             image->height = 1;
-            XPutImage(display, found->second, DefaultGC(display, screen), image, 0, 0, 0, row, unsigned(w),
-                      1);
+            for (int row = 0; row < h; ++row) {
+                image->data = const_cast<char*>(
+                    reinterpret_cast<const char*>(picture.Row(fromY + row) + size_t(fromX) * 4));
+                XPutImage(display, found->second, DefaultGC(display, screen), image, 0, 0, 0, row,
+                          unsigned(w), 1);
+            }
+        } else {
+            XPutImage(display, found->second, DefaultGC(display, screen), image, 0, 0, 0, 0, unsigned(w),
+                      unsigned(h));
         }
-    } else {
+    } else if (XPixelFormat::Convertible(image->bits_per_pixel)) {
+        std::vector<uint8_t> pixels(size_t(image->bytes_per_line) * size_t(h));
+        for (int row = 0; row < h; ++row) {
+            format.EncodeRow(picture.Row(fromY + row) + size_t(fromX) * 4,
+                             pixels.data() + size_t(row) * size_t(image->bytes_per_line), w,
+                             image->bits_per_pixel, msbFirst);
+        }
+        image->data = reinterpret_cast<char*>(pixels.data());
         XPutImage(display, found->second, DefaultGC(display, screen), image, 0, 0, 0, 0, unsigned(w),
                   unsigned(h));
     }

@@ -51,9 +51,31 @@ const XId kAtomType = XA_ATOM;
 
 bool XServer::Open(const char* name) {
     Close();
+    unusable_.clear();
     display_ = XOpenDisplay(name);
     if (!display_) {
         return false;
+    }
+    // Every picture of ours is converted by the visual's masks; a visual whose pixels index a colour
+    // map has none, and would show them garbled.
+    const int screen = DefaultScreen(display_);
+    const Visual* visual = DefaultVisual(display_, screen);
+    const int depth = DefaultDepth(display_, screen);
+    pixelFormat_ = XPixelFormat(visual->red_mask, visual->green_mask, visual->blue_mask);
+    unusable_ = UnsupportedVisual(visual->c_class, depth, pixelFormat_);
+    if (!unusable_.empty()) {
+        Close();
+        return false;
+    }
+    bitsPerPixel_ = depth;
+    int formats = 0;
+    if (XPixmapFormatValues* list = XListPixmapFormats(display_, &formats)) {
+        for (int i = 0; i < formats; ++i) {
+            if (list[i].depth == depth) {
+                bitsPerPixel_ = list[i].bits_per_pixel;
+            }
+        }
+        XFree(list);
     }
     XSetErrorHandler(IgnoreError);
     root_ = DefaultRootWindow(display_);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/x11/XPixelFormat.h"
+
 typedef struct _XDisplay Display;
 
 namespace x11 {
@@ -48,8 +50,10 @@ public:
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    // Null for the DISPLAY environment variable. False when the display can't be reached.
+    // Null for the DISPLAY environment variable. False when the display can't be reached, and when its
+    // default visual is not true colour (Unusable() then says why, naming the depth).
     bool Open(const char* name);
+    const std::string& Unusable() const { return unusable_; }
     void Close();
     bool IsOpen() const { return display_ != nullptr; }
 
@@ -59,6 +63,9 @@ public:
     int ScreenHeight() const { return height_; }
     int Fd() const;
     XId Atom(AtomName name) const { return atoms_[int(name)]; }
+    // The default visual's pixel layout, and the bits its pixels take in an image.
+    const XPixelFormat& PixelFormat() const { return pixelFormat_; }
+    int BitsPerPixel() const { return bitsPerPixel_; }
 
     // 32-bit items of a property (window ids, atoms, cardinals), empty when absent.
     std::vector<long> Longs(XId window, XId property, XId type) const;
@@ -80,6 +87,9 @@ private:
     Display* display_ = nullptr;
     XId root_ = 0;
     int width_ = 0, height_ = 0;
+    XPixelFormat pixelFormat_;
+    int bitsPerPixel_ = 0;
+    std::string unusable_;
     XId atoms_[int(AtomName::Count)] = {};
     std::vector<long> supported_;
 };

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/gdi/Surface.h"
+#include "platform/x11/XPixelFormat.h"
 
 namespace x11 {
 
@@ -108,12 +109,20 @@ bool XShmSegment::Put(XId window, const Surface& picture, int fromX, int fromY, 
         return false;
     }
     XImage* image = ImageOf(w, h);
-    if (!image || image->bits_per_pixel != 32) {
+    const XPixelFormat& format = server_.PixelFormat();
+    const bool msbFirst = image && image->byte_order == MSBFirst;
+    if (!image || !XPixelFormat::Convertible(image->bits_per_pixel)) {
         return false;
     }
+    const bool plain = format.Plain(image->bits_per_pixel, msbFirst);
     for (int row = 0; row < h; ++row) {
-        std::memcpy(image->data + size_t(row) * size_t(image->bytes_per_line),
-                    picture.Row(fromY + row) + size_t(fromX) * 4, size_t(w) * 4);
+        uint8_t* to = reinterpret_cast<uint8_t*>(image->data) + size_t(row) * size_t(image->bytes_per_line);
+        const uint8_t* from = picture.Row(fromY + row) + size_t(fromX) * 4;
+        if (plain) {
+            std::memcpy(to, from, size_t(w) * 4);
+        } else {
+            format.EncodeRow(from, to, w, image->bits_per_pixel, msbFirst);
+        }
     }
     Display* display = server_.Raw();
     XShmPutImage(display, window, DefaultGC(display, DefaultScreen(display)), image, 0, 0, 0, 0, unsigned(w),

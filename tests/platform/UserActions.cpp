@@ -1,7 +1,15 @@
 #include "tests/platform/UserActions.h"
 
+#include "platform/backend/Backend.h"
+
 namespace user {
 namespace {
+
+// The user's own hand on the mouse and keyboard: input that reaches the desktop as the hardware's does,
+// not through SendInput, so a desktop that takes no synthetic input still takes it.
+void Deliver(const INPUT& input) {
+    CurrentBackend().Inject(input);
+}
 
 void SendMouse(DWORD flags, POINT screen) {
     INPUT input = {};
@@ -10,7 +18,7 @@ void SendMouse(DWORD flags, POINT screen) {
     input.mi.dx = LONG((int64_t(screen.x) * 65535 + (width - 1) / 2) / (width - 1));
     input.mi.dy = LONG((int64_t(screen.y) * 65535 + (height - 1) / 2) / (height - 1));
     input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &input, sizeof(INPUT));
+    Deliver(input);
 }
 
 std::map<UINT_PTR, Script*>& Running() {
@@ -28,7 +36,7 @@ void Press(DWORD downFlag) {
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = downFlag;
-    SendInput(1, &input, sizeof(INPUT));
+    Deliver(input);
 }
 
 void Release(DWORD upFlag) {
@@ -61,7 +69,7 @@ void KeyDown(WORD virtualKey) {
     INPUT input = {};
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
-    SendInput(1, &input, sizeof(INPUT));
+    Deliver(input);
 }
 
 void KeyUp(WORD virtualKey) {
@@ -69,7 +77,7 @@ void KeyUp(WORD virtualKey) {
     input.type = INPUT_KEYBOARD;
     input.ki.wVk = virtualKey;
     input.ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(1, &input, sizeof(INPUT));
+    Deliver(input);
 }
 
 void Key(WORD virtualKey) {

@@ -1,5 +1,6 @@
-// A user at the simulated desktop, for the tests of our own windows: mouse clicks and keys through
-// SendInput, and a script of such actions run at set moments while a modal loop waits.
+// A user at the simulated desktop, for the tests of our own windows: mouse clicks and keys as the
+// desktop's own input (not the program's SendInput), and a script of such actions run at set moments while a
+// modal loop waits.
 #pragma once
 
 #include <functional>

@@ -240,6 +240,10 @@ bool Runner::SetUpDesktop(const Step& step) {
     const int value = int(step.numbers[0]);
     if (step.args[0] == "tray") {
         sim::Desktop().SetTrayAvailable(value != 0);
+    } else if (step.args[0] == "bits") {
+        sim::Desktop().SetBitsPerPixel(value);
+    } else if (step.args[0] == "input") {
+        sim::Desktop().SetSyntheticInput(value != 0);
     } else {
         sim::Desktop().SetDpi(value, value);
     }

@@ -34,7 +34,8 @@ struct Verb {
 // Beside the steps a user takes, two check what the run reached: `expect NAME [OP] VALUE` compares a
 // value of `show` (OP one of == != >= <=, == when left out), and `soak HOURS` runs automatic play that
 // long, checking every hour that nothing grows and nothing sticks. A VALUE of "$NAME" is that value.
-// `desktop tray 0|1` and `desktop dpi N` set up the simulated desktop before start.
+// `desktop tray 0|1`, `desktop dpi N`, `desktop bits N` (bits a screen pixel) and `desktop input 0|1`
+// (whether it takes synthetic input) set up the simulated desktop before start.
 const Verb kVerbs[] = {
     {"ini", 3, 3, {}},
     {"table", 1, 1, {kSeed}},
@@ -61,7 +62,7 @@ const Verb kVerbs[] = {
 const struct {
     const char* name;
     Range values;
-} kDesktopSettings[] = {{"tray", {0, 1}}, {"dpi", {INT_MIN, INT_MAX}}};
+} kDesktopSettings[] = {{"tray", {0, 1}}, {"dpi", {INT_MIN, INT_MAX}}, {"bits", {8, 32}}, {"input", {0, 1}}};
 
 std::string AtLine(const Step& step) {
     return "line " + std::to_string(step.line) + ": ";

@@ -45,10 +45,14 @@ bool DemoScreen::Open() {
     return display_ != nullptr && XTestQueryExtension(display_, &event, &error, &major, &minor);
 }
 
-bool DemoScreen::Open(x11::VirtualDisplay& fallback, int width, int height) {
+bool DemoScreen::Open(x11::VirtualDisplay& fallback, int width, int height, int depth) {
     const char* display = std::getenv("DISPLAY");
     if (display == nullptr || display[0] == '\0') {
-        if (!fallback.Start(x11::VirtualDisplay::Options{width, height, true, false})) {
+        x11::VirtualDisplay::Options options;
+        options.width = width;
+        options.height = height;
+        options.depth = depth;
+        if (!fallback.Start(options)) {
             return false;
         }
         setenv("DISPLAY", fallback.Name().c_str(), 1);

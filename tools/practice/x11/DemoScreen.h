@@ -27,9 +27,9 @@ public:
 
     // Connects to DISPLAY; false when there is none or it lacks XTest.
     bool Open();
-    // The same; when DISPLAY is not set, first starts `fallback` (Xvfb with openbox, of this size) and
-    // points DISPLAY at it, for this program and the ones it starts.
-    bool Open(x11::VirtualDisplay& fallback, int width, int height);
+    // The same; when DISPLAY is not set, first starts `fallback` (Xvfb with openbox, of this size and
+    // colour depth) and points DISPLAY at it, for this program and the ones it starts.
+    bool Open(x11::VirtualDisplay& fallback, int width, int height, int depth = 24);
     int Width() const;
     int Height() const;
 

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "platform/x11/XPixelFormat.h"
 #include "tools/practice/PageRenderer.h"
 #include "tools/practice/QuestionWindowPicture.h"
 #include "tools/practice/Questions.h"
@@ -50,13 +52,16 @@ XTableWindows::~XTableWindows() {
 bool XTableWindows::Open(const char* displayName, int x, int y) {
     display_ = XOpenDisplay(displayName);
     if (display_ == nullptr) {
+        std::fprintf(stderr, "zembo-practice: no X display (is DISPLAY set?)\n");
         return false;
     }
     const int screen = DefaultScreen(display_);
     const Visual* visual = DefaultVisual(display_, screen);
-    if (DefaultDepth(display_, screen) != 24 || visual->red_mask != 0xff0000 ||
-        visual->green_mask != 0xff00 || visual->blue_mask != 0xff) {
-        std::fprintf(stderr, "zembo-practice: the display has no 24-bit RGB visual\n");
+    format_ = x11::XPixelFormat(visual->red_mask, visual->green_mask, visual->blue_mask);
+    const std::string unusable =
+        x11::UnsupportedVisual(visual->c_class, DefaultDepth(display_, screen), format_);
+    if (!unusable.empty()) {
+        std::fprintf(stderr, "zembo-practice: %s\n", unusable.c_str());
         return false;
     }
     page_ =
@@ -170,23 +175,36 @@ void XTableWindows::Repaint() {
     Show(page_, pageCanvas_, pagePixels_);
 }
 
-// Sends a picture to a window as 32-bit pixels of the 24-bit visual.
-void XTableWindows::Show(XId window, const Canvas& picture, std::vector<uint32_t>& pixels) {
+// Sends a picture to a window in the visual's own pixels, converted by its masks.
+void XTableWindows::Show(XId window, const Canvas& picture, std::vector<uint8_t>& pixels) {
     const int w = picture.Width();
     const int h = picture.Height();
-    pixels.resize(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const Colour c = picture.At(x, y);
-            pixels[static_cast<size_t>(y) * w + x] = (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
-        }
-    }
-    XImage* image = XCreateImage(display_, DefaultVisual(display_, DefaultScreen(display_)), 24, ZPixmap, 0,
-                                 reinterpret_cast<char*>(pixels.data()), w, h, 32, w * 4);
+    const int screen = DefaultScreen(display_);
+    XImage* image = XCreateImage(display_, DefaultVisual(display_, screen), DefaultDepth(display_, screen),
+                                 ZPixmap, 0, nullptr, w, h, 32, 0);
     if (image == nullptr) {
         return;
     }
-    XPutImage(display_, window, DefaultGC(display_, DefaultScreen(display_)), image, 0, 0, 0, 0, w, h);
+    if (!x11::XPixelFormat::Convertible(image->bits_per_pixel)) {
+        XDestroyImage(image);
+        return;
+    }
+    pixels.resize(static_cast<size_t>(image->bytes_per_line) * h);
+    std::vector<uint8_t> row(static_cast<size_t>(w) * 4);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Colour c = picture.At(x, y);
+            uint8_t* p = &row[static_cast<size_t>(x) * 4];
+            p[0] = c.b;
+            p[1] = c.g;
+            p[2] = c.r;
+            p[3] = 0;
+        }
+        format_.EncodeRow(row.data(), pixels.data() + static_cast<size_t>(y) * image->bytes_per_line, w,
+                          image->bits_per_pixel, image->byte_order == MSBFirst);
+    }
+    image->data = reinterpret_cast<char*>(pixels.data());
+    XPutImage(display_, window, DefaultGC(display_, screen), image, 0, 0, 0, 0, w, h);
     image->data = nullptr;  // the pixels are ours
     XDestroyImage(image);
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/x11/XPixelFormat.h"
 #include "tools/practice/Table.h"
 #include "tools/resgen/Canvas.h"
 
@@ -28,7 +29,7 @@ public:
     XTableWindows& operator=(const XTableWindows&) = delete;
 
     // Connects to `displayName` (null: DISPLAY) and maps the page window with its top-left at (x, y);
-    // false when there is no display or it has no 24-bit true-colour visual.
+    // false, said on stderr, when there is no display or its colours are not true colour (naming the depth).
     bool Open(const char* displayName, int x, int y);
     // The connection's descriptor, for waiting on input.
     int Descriptor() const;
@@ -49,7 +50,7 @@ private:
     void OnPagePointer(bool press, int x, int y, uint64_t now);
     void OnQuestionPointer(int kind, bool press, int x, int y, uint64_t now);
     void Repaint();
-    void Show(XId window, const Canvas& picture, std::vector<uint32_t>& pixels);
+    void Show(XId window, const Canvas& picture, std::vector<uint8_t>& pixels);
     void SyncQuestionWindows();
     XId OpenQuestionWindow(PopupKind kind);
     void SetTitle(XId window, const char* title);
@@ -60,12 +61,13 @@ private:
     XId page_ = 0;
     XId deleteWindow_ = 0;
     std::array<XId, kPopupKinds> questions_{};
-    std::array<std::vector<uint32_t>, kPopupKinds> questionPixels_;
+    std::array<std::vector<uint8_t>, kPopupKinds> questionPixels_;
     uint64_t paintedVersion_ = 0;
     int pageWidth_ = layout::kPageWidth;
     int pageHeight_ = layout::kPageHeight;
     Canvas pageCanvas_{layout::kPageWidth, layout::kPageHeight};
-    std::vector<uint32_t> pagePixels_;
+    std::vector<uint8_t> pagePixels_;
+    x11::XPixelFormat format_;
     bool closed_ = false;
 };
 

@@ -4,11 +4,13 @@
 // AutoPlay button as a user would, lets it play whole games, prints what happened from the table's record,
 // leaves a screenshot of the screen, and closes zembo through its close box.
 //
-//     zembo-demo [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--full]
+//     zembo-demo [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--full] [--depth
+//     BITS]
 //
 // So that a few whole games fit in a few minutes, the table plays to 50 points with short waits of its
 // own unless told otherwise; --full gives the table's usual games (to 100, with its usual waits), which
-// take about three minutes each.
+// take about three minutes each. --depth gives the private Xvfb's screen that colour depth (24 unless
+// told), to watch zembo on a display of fewer or more colours.
 // Exit code 0 when zembo played the games asked for and then closed when asked. When automatic play does
 // not come on (a screen too small for the table beside zembo's dialog, or no window manager), the demo
 // ends at once with exit code 1 and says what screen it needs.
@@ -48,6 +50,7 @@ struct Arguments {
     std::string screenshot;
     std::string target = "50";
     bool quick = true;
+    int depth = 24;
 };
 
 bool ParseArguments(int argc, char** argv, Arguments& a) {
@@ -62,6 +65,8 @@ bool ParseArguments(int argc, char** argv, Arguments& a) {
             a.screenshot = argv[++i];
         } else if (arg == "--target" && hasValue) {
             a.target = argv[++i];
+        } else if (arg == "--depth" && hasValue) {
+            a.depth = std::atoi(argv[++i]);
         } else if (arg == "--full") {
             a.quick = false;
             a.target = "100";
@@ -69,7 +74,7 @@ bool ParseArguments(int argc, char** argv, Arguments& a) {
             return false;
         }
     }
-    return a.games > 0 && a.timeoutSeconds > 0;
+    return a.games > 0 && a.timeoutSeconds > 0 && a.depth > 0;
 }
 
 std::string ProgramDirectory() {
@@ -302,7 +307,8 @@ int RunDemo(int argc, char** argv) {
     if (!ParseArguments(argc, argv, arguments)) {
         std::fprintf(
             stderr,
-            "usage: %s [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--full]\n",
+            "usage: %s [--games N] [--timeout SECONDS] [--screenshot FILE] [--target POINTS] [--full] "
+            "[--depth BITS]\n",
             argv[0]);
         return 2;
     }
@@ -317,7 +323,7 @@ int RunDemo(int argc, char** argv) {
 
     x11::VirtualDisplay virtualDisplay;
     practice::DemoScreen screen;
-    if (!screen.Open(virtualDisplay, 2048, 1152)) {
+    if (!screen.Open(virtualDisplay, 2048, 1152, arguments.depth)) {
         std::fprintf(stderr,
                      "zembo-demo: no usable display (XTest missing, or Xvfb with openbox could "
                      "not start)\n");

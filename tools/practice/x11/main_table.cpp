@@ -63,8 +63,7 @@ int main(int argc, char** argv) {
     practice::Table table(arguments.table);
     practice::XTableWindows windows(table);
     if (!windows.Open(nullptr, arguments.x, arguments.y)) {
-        std::fprintf(stderr, "zembo-practice: no usable X display (is DISPLAY set?)\n");
-        return 1;
+        return 1;  // Open said why
     }
     const auto start = std::chrono::steady_clock::now();
     table.Start(0);
