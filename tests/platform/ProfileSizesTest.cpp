@@ -14,6 +14,7 @@
 
 #include "platform/kernel/ProfileFile.h"
 #include "tests/platform/ProfileFixture.h"
+#include "tests/support/Sanitizers.h"
 
 namespace {
 
@@ -92,18 +93,6 @@ TEST_F(ProfileSizesTest, AWriteThatWouldPassTheLargestSizeReadIsRefused) {
         EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{"Korvane.ini"}) << c.what;
     }
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 size_t AddressSpaceInUse() {
     std::ifstream statm("/proc/self/statm");

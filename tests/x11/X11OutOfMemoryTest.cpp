@@ -9,21 +9,10 @@
 #include <csignal>
 #include <string>
 
+#include "tests/support/Sanitizers.h"
 #include "tests/x11/X11Fixture.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // How one run under a limit ended.
 struct Ending {

@@ -68,6 +68,10 @@ int DemoScreen::Height() const {
     return DisplayHeight(display_, DefaultScreen(display_));
 }
 
+int DemoScreen::Depth() const {
+    return DefaultDepth(display_, DefaultScreen(display_));
+}
+
 DemoScreen::XId DemoScreen::WaitForWindow(const std::string& title, int milliseconds) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
     for (;;) {

@@ -32,6 +32,7 @@ public:
     bool Open(x11::VirtualDisplay& fallback, int width, int height, int depth = 24);
     int Width() const;
     int Height() const;
+    int Depth() const;  // the default visual's colour depth
 
     // The client window titled exactly `title`, waited for up to `milliseconds`; 0 when none came.
     XId WaitForWindow(const std::string& title, int milliseconds);

@@ -162,7 +162,7 @@ bool SwitchAutoPlayOn(practice::DemoScreen& screen, int x, int y, practice::Demo
 }
 
 // Says why automatic play did not come on. zembo takes the click once it has found the game, which takes
-// a window manager (zembo looks only at windows one manages) and the table in full view beside zembo's
+// 24-bit colour (or more), a window manager (zembo looks only at windows one manages) and the table in full view beside zembo's
 // dialog. The dialog opens in the middle of the screen, so the screen needs room for the table and a gap
 // on either side of it.
 void SayWhyNoAutoPlay(practice::DemoScreen& screen, unsigned long table, unsigned long dialog,
@@ -170,6 +170,12 @@ void SayWhyNoAutoPlay(practice::DemoScreen& screen, unsigned long table, unsigne
     std::fprintf(stderr, "zembo-demo: automatic play did not come on\n");
     if (!zembo.Running()) {
         std::fprintf(stderr, "zembo-demo: zembo ended with exit code %d\n", zembo.ExitCode());
+        return;
+    }
+    if (screen.Depth() < 24) {
+        // zembo reads no game on fewer colours, whatever the screen's size.
+        std::fprintf(stderr, "zembo-demo: zembo needs 24-bit colour, and this screen has %d-bit colour\n",
+                     screen.Depth());
         return;
     }
     practice::DemoScreen::Area tableFrame, dialogFrame;
