@@ -1,4 +1,5 @@
-// The developer's log: zembo-debug.log where the program keeps its files (kestrin/ProgramFiles.h). The first line of a run starts a new file.
+// The developer's log: zembo-debug.log where the program keeps its files (kestrin/ProgramFiles.h). The first
+// line of a run starts a new file.
 #pragma once
 
 // printf-style; one line per call. A log that cannot be opened is skipped silently.

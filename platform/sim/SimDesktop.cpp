@@ -39,8 +39,9 @@ POINT SimDesktop::DesktopDpi() {
 
 // A program that opens a visible window gets it in front, as on a real desktop.
 HWND SimDesktop::CreateForeignWindow(const ForeignWindowParams& params) {
-    HWND window = windows::Create(WindowOwner::Foreign, params.className, params.title, params.style,
-                                  params.topmost ? WS_EX_TOPMOST : 0, params.rect, params.clientInset, nullptr);
+    HWND window =
+        windows::Create(WindowOwner::Foreign, params.className, params.title, params.style,
+                        params.topmost ? WS_EX_TOPMOST : 0, params.rect, params.clientInset, nullptr);
     Window* record = windows::Find(window);
     record->picture.FillAll(params.fill);
     foreign_.push_back(Foreign{window, ForeignWindowCallbacks()});

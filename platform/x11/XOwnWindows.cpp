@@ -63,9 +63,10 @@ XId XOwnWindows::Create(const OwnWindowParams& params) {
     attributes.override_redirect = params.popup ? True : False;
     attributes.event_mask = kEventMask;
     attributes.background_pixmap = None;  // no flash of a background before the first picture
-    XId window = XCreateWindow(display, server_.Root(), params.x, params.y, unsigned(std::max(params.width, 1)),
-                               unsigned(std::max(params.height, 1)), 0, CopyFromParent, InputOutput,
-                               CopyFromParent, CWOverrideRedirect | CWEventMask | CWBackPixmap, &attributes);
+    XId window =
+        XCreateWindow(display, server_.Root(), params.x, params.y, unsigned(std::max(params.width, 1)),
+                      unsigned(std::max(params.height, 1)), 0, CopyFromParent, InputOutput, CopyFromParent,
+                      CWOverrideRedirect | CWEventMask | CWBackPixmap, &attributes);
     if (!params.popup) {
         ::Atom protocols = server_.Atom(AtomName::WmDeleteWindow);
         XSetWMProtocols(display, window, &protocols, 1);
@@ -120,7 +121,8 @@ void XOwnWindows::ApplyHints(XId window, const OwnWindowParams& params) {
     }
 }
 
-void XOwnWindows::ApplyState(XId window, const OwnWindowParams& was, const OwnWindowParams& params, bool fresh) {
+void XOwnWindows::ApplyState(XId window, const OwnWindowParams& was, const OwnWindowParams& params,
+                             bool fresh) {
     Display* display = server_.Raw();
     bool wasShown = !fresh && was.visible;
     if (fresh || was.topmost != params.topmost) {
@@ -173,14 +175,15 @@ XId XOwnWindows::Update(uintptr_t key, const OwnWindowParams& params) {
     if (fresh) {
         windows_[key] = window;
     }
-    if (!params.popup && (fresh || was.title != params.title || was.transientFor != params.transientFor ||
-                        was.minimizeBox != params.minimizeBox || was.closeBox != params.closeBox ||
-                        was.resizable != params.resizable ||
-                        (!params.resizable && (was.width != params.width || was.height != params.height)))) {
+    if (!params.popup &&
+        (fresh || was.title != params.title || was.transientFor != params.transientFor ||
+         was.minimizeBox != params.minimizeBox || was.closeBox != params.closeBox ||
+         was.resizable != params.resizable ||
+         (!params.resizable && (was.width != params.width || was.height != params.height)))) {
         ApplyHints(window, params);
     }
-    if (!fresh &&
-        (was.x != params.x || was.y != params.y || was.width != params.width || was.height != params.height)) {
+    if (!fresh && (was.x != params.x || was.y != params.y || was.width != params.width ||
+                   was.height != params.height)) {
         XMoveResizeWindow(display, window, params.x, params.y, unsigned(std::max(params.width, 1)),
                           unsigned(std::max(params.height, 1)));
     }

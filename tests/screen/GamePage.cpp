@@ -40,8 +40,9 @@ GamePage::GamePage(const GamePageParams& params) {
     page_ = sim::Desktop().AddChild(window_, child);
     anchor_ = POINT{params.inset.left + params.anchorInPage.x, params.inset.top + params.anchorInPage.y};
     Surface& picture = sim::Desktop().Picture(window_);
-    picture.Fill(RECT{params.inset.left, params.inset.top, params.inset.left + width, params.inset.top + height},
-                 params.background);
+    picture.Fill(
+        RECT{params.inset.left, params.inset.top, params.inset.left + width, params.inset.top + height},
+        params.background);
     SetForegroundWindow(window_);
 }
 

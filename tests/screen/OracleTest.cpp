@@ -43,7 +43,7 @@ GamePageParams RandomPlacement(practice::Random& random) {
     params.inset = RECT{random.Below(40), 40 + random.Below(120), random.Below(24), random.Below(24)};
     POINT at{random.Below(400), random.Below(300)};
     params.rect = RECT{at.x, at.y, at.x + params.inset.left + params.inset.right + 848,
-                     at.y + params.inset.top + params.inset.bottom + 600};
+                       at.y + params.inset.top + params.inset.bottom + 600};
     params.anchorInPage = POINT{600, 340};
     return params;
 }

@@ -162,9 +162,9 @@ bool SwitchAutoPlayOn(practice::DemoScreen& screen, int x, int y, practice::Demo
 }
 
 // Says why automatic play did not come on. zembo takes the click once it has found the game, which takes
-// 24-bit colour (or more), a window manager (zembo looks only at windows one manages) and the table in full view beside zembo's
-// dialog. The dialog opens in the middle of the screen, so the screen needs room for the table and a gap
-// on either side of it.
+// 24-bit colour (or more), a window manager (zembo looks only at windows one manages) and the table in full
+// view beside zembo's dialog. The dialog opens in the middle of the screen, so the screen needs room for the
+// table and a gap on either side of it.
 void SayWhyNoAutoPlay(practice::DemoScreen& screen, unsigned long table, unsigned long dialog,
                       practice::DemoChild& zembo) {
     std::fprintf(stderr, "zembo-demo: automatic play did not come on\n");
