@@ -123,7 +123,7 @@ void CBaseTemplateDlg::MonitorGame() {
     const char* status = WatchingStatus(monitorScreen_, TilesCountedOnTurn(monitorScreen_));
     // Watching as usual: where the program could play but for the display, the line says so instead.
     if (displayLimit_ != DisplayLimit::None && status != nullptr &&
-        std::strcmp(status, "Monitoring game...") == 0) {
+        std::strcmp(status, kMonitoringStatus) == 0) {
         status = DisplayLimitStatus(displayLimit_);
     }
     SetStatus(status);

@@ -36,10 +36,10 @@ const char* WatchingStatus(const std::string& s, int32_t k) {
         return nullptr;
     }
     if (!PlayersTurn(s)) {
-        return "Monitoring game...";
+        return kMonitoringStatus;
     }
     const int32_t n = HandTilesRead(s);
-    return n == k && k != 0 ? "Monitoring game..." : "Use default domino style";
+    return n == k && k != 0 ? kMonitoringStatus : "Use default domino style";
 }
 
 const char* PlayingStatus(const std::string& s, int32_t k) {

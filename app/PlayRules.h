@@ -25,6 +25,8 @@ constexpr UINT kElapsedTimeDelayMs = 60000;
 
 // Hand slots whose two characters are both read (the scan's view of the hand); 0 for a short text.
 int32_t HandTilesRead(const std::string& s);
+// The status line of a watching tick when all is as it should be.
+constexpr const char kMonitoringStatus[] = "Monitoring game...";
 // The status line of a watching tick, with k the tiles counted on screen; null when the text is too
 // short to say (before the first scan): the line is then left as it is.
 const char* WatchingStatus(const std::string& s, int32_t k);

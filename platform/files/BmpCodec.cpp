@@ -144,6 +144,15 @@ const uint8_t* BmpView::Row(int32_t y) const {
     return rows + stride * static_cast<size_t>(topDown ? y : height - 1 - y);
 }
 
+std::vector<uint8_t> BmpView::Rgb() const {
+    const size_t rowBytes = static_cast<size_t>(width) * 3;
+    std::vector<uint8_t> rgb(rowBytes * static_cast<size_t>(height));
+    for (int32_t y = 0; y < height; ++y) {
+        ReadRow(y, &rgb[rowBytes * static_cast<size_t>(y)]);
+    }
+    return rgb;
+}
+
 void BmpView::ReadRow(int32_t y, uint8_t* rgb) const {
     const uint8_t* row = Row(y);
     if (bitsPerPixel >= 24) {

@@ -38,6 +38,8 @@ struct BmpView {
     // Row y, counted from the top, as R, G, B bytes (3 x width); a palette index beyond the palette
     // reads as black.
     void ReadRow(int32_t y, uint8_t* rgb) const;
+    // Every row so, top row first, with no padding (3 x width x height bytes).
+    std::vector<uint8_t> Rgb() const;
     // The palette index of a 1-bit pixel.
     int Bit(int32_t x, int32_t y) const;
 

@@ -12,10 +12,7 @@ ArtPixels::ArtPixels(const EmbeddedResource& bmp) {
     }
     width = view.width;
     height = view.height;
-    rgb_.resize(size_t(width) * size_t(height) * 3);
-    for (int y = 0; y < height; ++y) {
-        view.ReadRow(y, &rgb_[size_t(y) * size_t(width) * 3]);
-    }
+    rgb_ = view.Rgb();
 }
 
 uint32_t ArtPixels::At(int x, int y) const {

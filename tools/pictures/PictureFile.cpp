@@ -131,10 +131,7 @@ bool DecodeBmp(const uint8_t* data, size_t size, Picture* picture, std::string* 
     }
     picture->width = view.width;
     picture->height = view.height;
-    picture->rgb.resize(static_cast<size_t>(view.width) * static_cast<size_t>(view.height) * 3);
-    for (int32_t y = 0; y < view.height; ++y) {
-        view.ReadRow(y, &picture->rgb[static_cast<size_t>(y) * static_cast<size_t>(view.width) * 3]);
-    }
+    picture->rgb = view.Rgb();
     return true;
 }
 

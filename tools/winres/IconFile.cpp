@@ -25,10 +25,7 @@ bool ReadBmp24(const std::string& path, Rgb24& out) {
     }
     out.width = view.width;
     out.height = view.height;
-    out.rgb.resize(size_t(view.width) * size_t(view.height) * 3);
-    for (int y = 0; y < view.height; ++y) {
-        view.ReadRow(y, &out.rgb[size_t(y) * size_t(view.width) * 3]);
-    }
+    out.rgb = view.Rgb();
     return true;
 }
 
