@@ -21,8 +21,11 @@
 // False when a handler could not be installed. A signal that was ignored when the program started (nohup,
 // a background job) stays ignored. `letGo` (may be null) is called before the process stops for Ctrl+Z.
 bool InstallStopSignals(void (*letGo)() = nullptr);
-// The signal that asked the program to end, or 0.
+// The signal that asked the program to end, or 0 (the last one, when more kinds came).
 int StopSignal();
+// How many ending signals came: at most one of each kind, as a second of the same kind ends the program.
+// Each one wakes the waits, so each must be taken (DrainStopSignalFd).
+int StopSignalCount();
 // Readable once a stop signal or Ctrl+Z came; -1 before the handlers are installed. Waits poll it beside
 // their own.
 int StopSignalFd();

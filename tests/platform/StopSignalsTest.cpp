@@ -55,6 +55,29 @@ TEST(StopSignals, EachOneBecomesASingleQuitMessage) {
     ResetPlatform();
 }
 
+// Ending signals of other kinds that come while the loops wind down (SIGTERM, then Ctrl+C): no second
+// quit, and each one's wake is taken, or a loop that outlives the quit would spin on the pipe until the
+// program ends. Every order of arrival, from each first one on.
+TEST(StopSignals, MoreOfOtherKindsWhileEndingLeaveThePipeQuiet) {
+    const int kinds = int(sizeof kEndingSignals / sizeof kEndingSignals[0]);
+    for (int first = 0; first < kinds; ++first) {
+        ResetPlatform();
+        StopSignalsGuard guard;
+        ASSERT_TRUE(InstallStopSignals());
+        for (int k = 0; k < kinds; ++k) {
+            const int signal = kEndingSignals[(first + k) % kinds];
+            SCOPED_TRACE("signal " + std::to_string(signal) + " after " + std::to_string(k) + " others");
+            raise(signal);
+            EXPECT_TRUE(WakeFdReadable());
+            MSG msg{};
+            const bool quit = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_QUIT;
+            EXPECT_EQ(quit, k == 0) << "one quit, for the first";
+            EXPECT_FALSE(WakeFdReadable());
+        }
+    }
+    ResetPlatform();
+}
+
 // After the program's own clean-up it ends by the very signal, with its default action, so the shell
 // that started it sees a death by that signal; with no signal the call returns.
 TEST(StopSignals, TheProgramEndsByTheSignalAfterItsCleanUp) {
