@@ -4,12 +4,13 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+
+#include "platform/kernel/PollTimeout.h"
 
 namespace {
 
@@ -148,10 +149,6 @@ bool SuspendIfAsked() {
     }
     raise(SIGSTOP);
     return true;
-}
-
-int PollTimeout(uint64_t milliseconds) {
-    return int(std::min<uint64_t>(milliseconds, 1u << 30));
 }
 
 void SleepUnlessStopped(uint32_t milliseconds) {

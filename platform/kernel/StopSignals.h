@@ -37,9 +37,6 @@ void DrainStopSignalFd();
 bool SuspendIfAsked();
 // Sleeps for `milliseconds`, or less when a stop signal or Ctrl+Z comes (at once when one came before).
 void SleepUnlessStopped(uint32_t milliseconds);
-// A wait in milliseconds as poll takes it: never negative, and at most about twelve days (the caller
-// waits again if it must wait longer).
-int PollTimeout(uint64_t milliseconds);
 // Forgets a signal that came, and a Ctrl+Z not taken yet (the handlers stay as they are).
 void ResetStopSignal();
 // When a stop signal came: ends the process by that signal, with its default action (SIGQUIT dumps core

@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -185,25 +184,6 @@ TEST(StopSignals, ASleepEndsWhenOneComes) {
             },
             ::testing::ExitedWithCode(3), "")
             << signal;
-    }
-}
-
-// poll takes an int: a longer wait must neither turn negative (for ever) nor wrap round to a short one.
-TEST(StopSignals, PollTimeoutsStayWithinWhatPollTakes) {
-    const struct {
-        uint64_t milliseconds;
-        int expected;
-    } cases[] = {
-        {0, 0},
-        {1, 1},
-        {1u << 30, 1 << 30},
-        {(1u << 30) + 1, 1 << 30},
-        {uint64_t(INT_MAX) + 1, 1 << 30},
-        {UINT32_MAX, 1 << 30},
-        {UINT64_MAX, 1 << 30},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PollTimeout(c.milliseconds), c.expected) << c.milliseconds;
     }
 }
 
