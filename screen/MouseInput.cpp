@@ -63,7 +63,7 @@ uint32_t suspensionsAtStart = 0;
 // The program is on its way out (WM_QUIT waits in the queue, as after a stop signal), or it was stopped
 // for a while since the action began (the queue stops it, so it is looked at first): no new press, and a
 // drag under way is given up.
-bool Ending() {
+bool EndingOrSuspended() {
     MSG msg;
     return PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE ||
            suspensions != suspensionsAtStart;
@@ -72,7 +72,7 @@ bool Ending() {
 // A wait between two events; false when the program is to end instead of going on.
 bool Pause(int32_t ms) {
     Sleep(static_cast<DWORD>(ms));
-    return !Ending();
+    return !EndingOrSuspended();
 }
 
 // How long a button stays down: 8 to 15 ms, plus what the caller adds.
@@ -107,6 +107,24 @@ bool MoveTo(POINT p) {
     return MouseMoveAbsolute(p.x, p.y);
 }
 
+// The drag whose button is down, and the screen point where it picked its tile up (no flags: none).
+struct HeldDrag {
+    ButtonFlags flags{0, 0};
+    POINT from{0, 0};
+};
+HeldDrag heldDrag;
+
+// A drag let go before its drop, whatever the reason (the program ending or stopping for a while, the
+// drop point lost): the tile goes back where it was picked up and the button goes up there at once, so a
+// tile let go on its way never lands on an end nobody chose.
+void PutTileBack() {
+    if (heldButtons & heldDrag.flags.down) {
+        MoveTo(heldDrag.from);
+        SendMouseEvent(0, 0, heldDrag.flags.up);
+    }
+    heldDrag = HeldDrag{};
+}
+
 // Step k of n on the way from `from` towards `to`, each axis moved by whole steps of |d| / n.
 POINT DragStep(POINT from, POINT to, int32_t k, int32_t n) {
     int32_t sx = std::abs(to.x - from.x) / n;
@@ -138,7 +156,7 @@ bool BeginMouseAction(HWND window, std::initializer_list<POINT> windowPoints, in
                       bool* restoreCursor, POINT* saved) {
     *button = UserButton(*button);
     suspensionsAtStart = suspensions;
-    if (!IsWindow(window) || Ending()) {
+    if (!IsWindow(window) || EndingOrSuspended()) {
         return false;
     }
     for (POINT p : windowPoints) {
@@ -155,7 +173,7 @@ bool BeginMouseAction(HWND window, std::initializer_list<POINT> windowPoints, in
 
 void EndMouseAction(bool restoreCursor, int32_t restoreDelayMs, POINT saved) {
     if (restoreCursor) {
-        Sleep(static_cast<DWORD>(Ending() ? 0 : restoreDelayMs));
+        Sleep(static_cast<DWORD>(EndingOrSuspended() ? 0 : restoreDelayMs));
         MoveTo(saved);
     }
 }
@@ -163,7 +181,7 @@ void EndMouseAction(bool restoreCursor, int32_t restoreDelayMs, POINT saved) {
 // Looked at again just before a press: a window may have come over the point since the action began, and
 // the pointer may no longer be there.
 bool MayPress(HWND window, POINT screenPoint) {
-    return !Ending() && PointerAt(screenPoint) && LandsInWindow(window, screenPoint);
+    return !EndingOrSuspended() && PointerAt(screenPoint) && LandsInWindow(window, screenPoint);
 }
 
 // The release of a press, unless the button was let go already (before a stop for a while).
@@ -267,24 +285,27 @@ bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCu
     }
     Sleep(static_cast<DWORD>(preDelayMs));
     ButtonFlags flags = DragFlags(button);
+    // Noted before the press, as the button is: whatever lets go of it on the way puts the tile back.
+    heldDrag = HeldDrag{flags, from};
     if (!MayPress(window, from) || !SendMouseEvent(0, 0, flags.down)) {
+        heldDrag = HeldDrag{};
         EndMouseAction(restoreCursor, restoreDelayMs, saved);
         return false;
     }
 
     bool dropped = DragMoves(window, from, to, threeSteps, afterPressMs) && HoldButton(extraHoldMs);
-    if (!dropped && (heldButtons & flags.down)) {
-        // Given up: the tile goes back where it was picked up, and the button is let go at once. (A drag
-        // cut short by a stop for a while has let go already, where it was.)
-        MoveTo(from);
+    if (dropped) {
+        LetGo(flags);
     }
-    LetGo(flags);
+    // Given up: back to the start (nothing left to do when Ctrl+Z has put the tile back already).
+    PutTileBack();
 
     EndMouseAction(restoreCursor, restoreDelayMs, saved);
     return dropped;
 }
 
 void ReleaseMouseButtons() {
+    PutTileBack();
     for (int i = 0; i < 3; ++i) {
         if (heldButtons & kDownFlags[i]) {
             SendMouseEvent(0, 0, kUpFlags[i]);

@@ -30,16 +30,17 @@ bool MouseClick(HWND window, int32_t x, int32_t y, int32_t button, bool restoreC
 // it, so the game sees movement at the drop point, and releases there. It answers false, with nothing
 // pressed, in the cases MouseClick does for `from` and `to`. A drag given up on the way (the program
 // ending, or just before the release the drop point covered or the pointer not there) goes back to
-// `from` and releases there at once, and answers false; one cut short by a stop for a while
-// (SuspendMouseInput) has released where it was, and answers false.
+// `from` and releases there at once, and answers false; so does one cut short by a stop for a while
+// (SuspendMouseInput), before the program stops.
 bool MouseDrag(HWND window, POINT from, POINT to, int32_t button, bool restoreCursor, int32_t restoreDelayMs,
                int32_t extraHoldMs, int32_t preDelayMs, bool threeSteps, int32_t afterPressMs);
 
-// Releases every button this program pressed and has not released yet (nothing when none is held).
+// Releases every button this program pressed and has not released yet (nothing when none is held); the
+// button of a drag under way goes up where the drag pressed it, as when the drag is given up.
 void ReleaseMouseButtons();
-// Before the program stops for a while (Ctrl+Z): releases every button it holds, and the click or drag
-// under way presses and moves no more (a drag answers false once the program goes on). Actions begun after
-// it go as usual.
+// Before the program stops for a while (Ctrl+Z): releases every button it holds, as ReleaseMouseButtons,
+// and the click or drag under way presses and moves no more (a drag answers false once the program goes
+// on). Actions begun after it go as usual.
 void SuspendMouseInput();
 // How many times SuspendMouseInput has run: a list of actions compares it to know it was cut short.
 uint32_t MouseSuspensions();

@@ -4,12 +4,13 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+
+#include "platform/kernel/PollTimeout.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ const int kHandledSignals[] = {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGTSTP, SIGPIP
 // volatile flag gives no such promise between threads.
 static_assert(std::atomic<int>::is_always_lock_free, "the handlers may only touch lock-free atomics");
 std::atomic<int> received{0};
+std::atomic<int> stopsCame{0};
 std::atomic<int> suspendAsked{0};
 // The read and write ends; both non-blocking, so the handler never waits on a full pipe.
 int wakeFds[2] = {-1, -1};
@@ -39,6 +41,7 @@ void Wake() {
 void OnStopSignal(int signal) {
     int savedErrno = errno;
     received = signal;
+    ++stopsCame;
     Wake();
     errno = savedErrno;
 }
@@ -120,6 +123,10 @@ int StopSignal() {
     return received;
 }
 
+int StopSignalCount() {
+    return stopsCame;
+}
+
 int StopSignalFd() {
     return wakeFds[0];
 }
@@ -144,10 +151,6 @@ bool SuspendIfAsked() {
     return true;
 }
 
-int PollTimeout(uint64_t milliseconds) {
-    return int(std::min<uint64_t>(milliseconds, 1u << 30));
-}
-
 void SleepUnlessStopped(uint32_t milliseconds) {
     using Clock = std::chrono::steady_clock;
     Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
@@ -166,6 +169,7 @@ void ResetStopSignal() {
     // The flags first, then the pipe: a byte left with its flag clear would wake every wait on the pipe
     // for nothing, again and again. A signal landing while the pipe is read keeps its flag, and its byte.
     received = 0;
+    stopsCame = 0;
     suspendAsked = 0;
     ReadWakePipe();
     if (received || suspendAsked) {

@@ -21,8 +21,11 @@
 // False when a handler could not be installed. A signal that was ignored when the program started (nohup,
 // a background job) stays ignored. `letGo` (may be null) is called before the process stops for Ctrl+Z.
 bool InstallStopSignals(void (*letGo)() = nullptr);
-// The signal that asked the program to end, or 0.
+// The signal that asked the program to end, or 0 (the last one, when more kinds came).
 int StopSignal();
+// How many ending signals came: at most one of each kind, as a second of the same kind ends the program.
+// Each one wakes the waits, so each must be taken (DrainStopSignalFd).
+int StopSignalCount();
 // Readable once a stop signal or Ctrl+Z came; -1 before the handlers are installed. Waits poll it beside
 // their own.
 int StopSignalFd();
@@ -34,9 +37,6 @@ void DrainStopSignalFd();
 bool SuspendIfAsked();
 // Sleeps for `milliseconds`, or less when a stop signal or Ctrl+Z comes (at once when one came before).
 void SleepUnlessStopped(uint32_t milliseconds);
-// A wait in milliseconds as poll takes it: never negative, and at most about twelve days (the caller
-// waits again if it must wait longer).
-int PollTimeout(uint64_t milliseconds);
 // Forgets a signal that came, and a Ctrl+Z not taken yet (the handlers stay as they are).
 void ResetStopSignal();
 // When a stop signal came: ends the process by that signal, with its default action (SIGQUIT dumps core

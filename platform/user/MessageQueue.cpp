@@ -32,7 +32,7 @@ struct Queue {
     UINT_PTR nextThreadTimerId = 0x7FF0;
     bool quit = false;
     int quitCode = 0;
-    bool stopSeen = false;  // a stop signal has been turned into WM_QUIT
+    int stopsTaken = 0;  // stop signals taken: the first is turned into WM_QUIT
 };
 
 Queue& TheQueue() {
@@ -115,11 +115,14 @@ bool Next(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
     CurrentBackend().CollectInput();
     Queue& queue = TheQueue();
     // Asked from outside to end: the loops wind down as for PostQuitMessage, once. The wake pipe is
-    // emptied with it, or every wait of a loop that outlives the quit would return at once.
-    if (int signal = StopSignal(); signal && !queue.stopSeen) {
-        queue.stopSeen = true;
+    // emptied for every stop signal, those of other kinds that come while the loops wind down too, or
+    // every wait of a loop that outlives the quit would return at once.
+    if (int stops = StopSignalCount(); stops != queue.stopsTaken) {
+        if (queue.stopsTaken == 0) {
+            PostQuit(128 + StopSignal());
+        }
+        queue.stopsTaken = stops;
         DrainStopSignalFd();
-        PostQuit(128 + signal);
     }
     if (NextIn(queue.posted, out, filter, filterMin, filterMax, remove) ||
         NextIn(queue.input, out, filter, filterMin, filterMax, remove)) {

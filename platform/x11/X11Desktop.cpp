@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/kernel/PollTimeout.h"
 #include "platform/kernel/StopSignals.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"

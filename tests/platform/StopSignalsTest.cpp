@@ -8,7 +8,6 @@
 
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -51,6 +50,29 @@ TEST(StopSignals, EachOneBecomesASingleQuitMessage) {
         EXPECT_FALSE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) << "posted once";
         // Taken: a loop that outlives the quit must be able to block on the pipe again.
         EXPECT_FALSE(WakeFdReadable()) << signal;
+    }
+    ResetPlatform();
+}
+
+// Ending signals of other kinds that come while the loops wind down (SIGTERM, then Ctrl+C): no second
+// quit, and each one's wake is taken, or a loop that outlives the quit would spin on the pipe until the
+// program ends. Every order of arrival, from each first one on.
+TEST(StopSignals, MoreOfOtherKindsWhileEndingLeaveThePipeQuiet) {
+    const int kinds = int(sizeof kEndingSignals / sizeof kEndingSignals[0]);
+    for (int first = 0; first < kinds; ++first) {
+        ResetPlatform();
+        StopSignalsGuard guard;
+        ASSERT_TRUE(InstallStopSignals());
+        for (int k = 0; k < kinds; ++k) {
+            const int signal = kEndingSignals[(first + k) % kinds];
+            SCOPED_TRACE("signal " + std::to_string(signal) + " after " + std::to_string(k) + " others");
+            raise(signal);
+            EXPECT_TRUE(WakeFdReadable());
+            MSG msg{};
+            const bool quit = PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE) && msg.message == WM_QUIT;
+            EXPECT_EQ(quit, k == 0) << "one quit, for the first";
+            EXPECT_FALSE(WakeFdReadable());
+        }
     }
     ResetPlatform();
 }
@@ -162,25 +184,6 @@ TEST(StopSignals, ASleepEndsWhenOneComes) {
             },
             ::testing::ExitedWithCode(3), "")
             << signal;
-    }
-}
-
-// poll takes an int: a longer wait must neither turn negative (for ever) nor wrap round to a short one.
-TEST(StopSignals, PollTimeoutsStayWithinWhatPollTakes) {
-    const struct {
-        uint64_t milliseconds;
-        int expected;
-    } cases[] = {
-        {0, 0},
-        {1, 1},
-        {1u << 30, 1 << 30},
-        {(1u << 30) + 1, 1 << 30},
-        {uint64_t(INT_MAX) + 1, 1 << 30},
-        {UINT32_MAX, 1 << 30},
-        {UINT64_MAX, 1 << 30},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PollTimeout(c.milliseconds), c.expected) << c.milliseconds;
     }
 }
 

@@ -425,10 +425,11 @@ TEST_F(MouseInputTest, AStopSignalEndsADragWithTheButtonLetGo) {
 size_t stopAtEvent = 0;
 size_t eventsSeen = 0;
 
-// Ctrl+Z at the press, or on the way: the button is let go where the pointer is before the process stops
-// (the record: "D500,400" a press there, "U" a release, "M" a move), and once it goes on the drag makes no
-// further move or release and answers false; the action after it goes as usual. A click cut the same way
-// is released once, not twice.
+// Ctrl+Z at the press, on the way or over the drop point: before the process stops the drag goes back to
+// where it pressed and lets go there, as when a stop signal ends it, so the tile lands nowhere (the
+// record: "D500,400" a press there, "U" a release, "M" a move). Once it goes on the drag makes no further
+// move or release and answers false; the action after it goes as usual. A click cut the same way is
+// released once, where it was pressed.
 TEST_F(MouseInputTest, CtrlZLetsGoBeforeStoppingAndGivesUpTheDrag) {
     const struct {
         const char* name;
@@ -437,9 +438,12 @@ TEST_F(MouseInputTest, CtrlZLetsGoBeforeStoppingAndGivesUpTheDrag) {
         const char* expected;
     } cases[] = {
         {"drag, at the press", true, 1,
-         "M500,400 D500,400 U500,400  [stopped] dropped:0 | M300,300 D300,300 U300,300 "},
+         "M500,400 D500,400 M500,400 U500,400  [stopped] dropped:0 | M300,300 D300,300 U300,300 "},
         {"drag, on the way", true, 2,
-         "M500,400 D500,400 M400,334 U400,334  [stopped] dropped:0 | M300,300 D300,300 U300,300 "},
+         "M500,400 D500,400 M400,334 M500,400 U500,400  [stopped] dropped:0 | M300,300 D300,300 U300,300 "},
+        {"drag, over the drop point", true, 5,
+         "M500,400 D500,400 M400,334 M300,268 M201,199 M200,200 M500,400 U500,400  [stopped] dropped:0 | "
+         "M300,300 D300,300 U300,300 "},
         {"click, held", false, 1,
          "M500,400 D500,400 U500,400  [stopped] clicked:1 | M300,300 D300,300 U300,300 "},
     };

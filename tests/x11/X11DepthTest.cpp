@@ -1,14 +1,12 @@
 // Displays unlike the usual depth-24 one: our own windows show their colours and the screen reads back
 // as it shows at depth 15, 16, 24 and 30, through shared memory and plain requests alike; a display
-// whose colours are not true colour is refused, naming its depth; a display without XTEST is found out
-// quietly and takes no synthetic input.
+// whose colours are not true colour is refused, naming its depth.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <functional>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "platform/PlatformReset.h"
 #include "platform/Windows.h"
@@ -222,47 +220,6 @@ TEST(X11VisualTest, ADisplayThatIsNotTrueColourIsRefusedNamingItsDepth) {
     EXPECT_FALSE(x11::InstallX11Desktop(":999999", &why));
     EXPECT_NE(why.find("no X display"), std::string::npos) << why;
     ResetPlatform();
-}
-
-// Whether the display takes synthetic input is asked once and without a word from Xlib; without XTEST
-// SendInput sends nothing (and says so), and the pointer stays where it is.
-TEST(X11SyntheticInputTest, TakenOnlyWhereTheServerHasXtest) {
-    const struct {
-        std::vector<std::string> serverArguments;
-        bool takes;
-    } cases[] = {{{}, true}, {{"-extension", "XTEST"}, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.takes ? "with XTEST" : "without XTEST");
-        x11::VirtualDisplay display;
-        x11::VirtualDisplay::Options options;
-        options.windowManager = false;
-        options.serverArguments = c.serverArguments;
-        ASSERT_TRUE(display.Start(options));
-        ResetPlatform();
-        ResetProcessTables();
-        ASSERT_TRUE(x11::InstallX11Desktop(display.Name().c_str()));
-        SetCursorPos(10, 10);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(SyntheticInputAvailable(), c.takes ? TRUE : FALSE);
-        INPUT inputs[3] = {};
-        for (INPUT& input : inputs) {
-            input.type = INPUT_MOUSE;
-        }
-        inputs[0].mi.dx = 65535 / 2;
-        inputs[0].mi.dy = 65535 / 2;
-        inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-        inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-        inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-        EXPECT_EQ(SendInput(3, inputs, sizeof(INPUT)), c.takes ? 3u : 0u);
-        EXPECT_EQ(SyntheticInputAvailable(), c.takes ? TRUE : FALSE);
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said, "") << "Xlib has nothing to say";
-        POINT cursor = {};
-        GetCursorPos(&cursor);
-        EXPECT_EQ(cursor.x != 10, c.takes) << "the pointer moves only with XTEST";
-        EXPECT_FALSE(GetAsyncKeyState(VK_LBUTTON) & 0x8000);
-        ResetPlatform();
-    }
 }
 
 }  // namespace

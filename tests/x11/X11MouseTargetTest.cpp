@@ -2,11 +2,13 @@
 // game (an override-redirect pop-up, which no window manager lists), and no button left down when a
 // signal ends or stops a drag in another process.
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,6 +33,57 @@ bool HasPress(const std::vector<PointerEvent>& events) {
         }
     }
     return false;
+}
+
+// The drag pressed once and let go where it pressed, with no step towards its drop point in between.
+bool LetGoWherePressed(const std::vector<PointerEvent>& events) {
+    const PointerEvent* press = nullptr;
+    bool released = false;
+    for (const PointerEvent& e : events) {
+        if (e.type == PointerEvent::Type::Press) {
+            if (press) {
+                return false;
+            }
+            press = &e;
+        } else if (press && (e.x != press->x || e.y != press->y)) {
+            return false;
+        } else if (press && e.type == PointerEvent::Type::Release) {
+            released = true;
+        }
+    }
+    return released;
+}
+
+// Whether the process has taken the signal: it no longer waits for it, in the lists of /proc.
+bool SignalTaken(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const unsigned long long bit = 1ull << (signal - 1);
+    std::string line;
+    while (std::getline(status, line)) {
+        const bool pending = line.rfind("SigPnd:", 0) == 0 || line.rfind("ShdPnd:", 0) == 0;
+        if (pending && (std::stoull(line.substr(7), nullptr, 16) & bit) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the process sleeps in a wait of more than a minute: the drag below holding its button (the
+// waits on the X connection have no time limit, those between the steps of a drag a short one).
+bool HoldingInItsWait(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/syscall");
+    long number = -1;
+    std::string fds, count, timeout;
+    if (!(file >> number >> fds >> count >> timeout)) {
+        return false;  // running, or gone
+    }
+    const unsigned long long limit = std::stoull(timeout, nullptr, 16);
+#ifdef SYS_poll
+    if (number == SYS_poll) {
+        return int(limit) > 60000;
+    }
+#endif
+    return number == SYS_ppoll && limit != 0;  // where poll is ppoll, a limit is a pointer to one
 }
 
 // Another process starts and connects in its own time, under a sanitizer slowly.
@@ -105,12 +158,12 @@ TEST_F(X11MouseTargetTest, LookingForAHeldPointerSendsNothing) {
 }
 
 // A drag in another process that uses the program's own signal handling, at each signal a terminal or a
-// pipe can send: whenever the process is seen ended or stopped, the button is up. An ending signal ends
-// it by that signal after the clean-up (the drag would otherwise hold for ten minutes); SIGPIPE ends
-// nothing, so the SIGTERM sent after it is what ends it; Ctrl+Z stops it, and continued it gives the drag
-// up.
+// pipe can send: whenever the process is seen ended or stopped, the button is up, let go where it was
+// pressed. An ending signal ends it by that signal after the clean-up (the drag would otherwise hold for
+// ten minutes); SIGPIPE ends nothing: once it is taken the drag still holds, and the SIGTERM sent after it
+// is what ends it; Ctrl+Z stops it, and continued it gives the drag up.
 TEST_F(X11MouseTargetTest, EverySignalDuringADragLetsTheButtonGo) {
-    Client().MakeWindow("Table", "drag target", 200, 200, 400, 300, kGreen);
+    x11::XId targetId = Client().MakeWindow("Table", "drag target", 200, 200, 400, 300, kGreen);
     const std::string display = Display().Name();
     const struct {
         int signal;
@@ -120,6 +173,7 @@ TEST_F(X11MouseTargetTest, EverySignalDuringADragLetsTheButtonGo) {
         {SIGQUIT, SIGQUIT}, {SIGPIPE, SIGTERM}, {SIGTSTP, 0},
     };
     for (const auto& c : cases) {
+        Client().TakePointerEvents(targetId);  // those of the rows before
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -128,8 +182,9 @@ TEST_F(X11MouseTargetTest, EverySignalDuringADragLetsTheButtonGo) {
             execl(ZEMBO_DRAG_HELPER, ZEMBO_DRAG_HELPER, display.c_str(), "drag target", nullptr);
             _exit(127);
         }
-        bool pressed = Eventually([&] { return PrimaryDown(); }, kProcessTime);
-        EXPECT_TRUE(pressed) << "signal " << c.signal;
+        // Sent while the drag holds in its wait, which every signal cuts short.
+        bool holding = Eventually([&] { return PrimaryDown() && HoldingInItsWait(child); }, kProcessTime);
+        EXPECT_TRUE(holding) << "signal " << c.signal;
         kill(child, c.signal);
         int status = 0;
         if (c.signal == SIGTSTP) {
@@ -140,6 +195,11 @@ TEST_F(X11MouseTargetTest, EverySignalDuringADragLetsTheButtonGo) {
             EXPECT_FALSE(PrimaryDown()) << "held while the process is stopped";
             kill(child, SIGCONT);
         } else if (c.endsBy != c.signal) {
+            // Taken, and back in the same wait: the drag goes on, the process running and the button down.
+            bool goesOn = Eventually([&] { return SignalTaken(child, c.signal) && HoldingInItsWait(child); },
+                                     kProcessTime);
+            EXPECT_TRUE(goesOn) << "signal " << c.signal;
+            EXPECT_TRUE(PrimaryDown()) << "signal " << c.signal << " let the button go";
             kill(child, c.endsBy);
         }
         bool ended = Eventually([&] { return waitpid(child, &status, WNOHANG) == child; }, kProcessTime);
@@ -155,6 +215,7 @@ TEST_F(X11MouseTargetTest, EverySignalDuringADragLetsTheButtonGo) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
         }
         EXPECT_FALSE(PrimaryDown()) << "signal " << c.signal;
+        EXPECT_TRUE(LetGoWherePressed(Client().TakePointerEvents(targetId))) << "signal " << c.signal;
         if (PrimaryDown()) {
             // Not left for the tests after this one.
             INPUT up = {};
