@@ -8,6 +8,7 @@
 
 #include "platform/sim/SimDesktop.h"
 #include "platform/user/Focus.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/NonClient.h"
@@ -162,9 +163,14 @@ void SimDesktop::Deliver(HWND window, MouseAction action, MouseButton button) {
     nonclient::PostMouseMessage(window, MessageFor(action, button), keys, cursor_, DWORD(now_));
 }
 
+// A generic modifier is the left one, or the right one when marked extended (the Shift keys by their
+// own codes), as the platform reads SendInput's records.
 void SimDesktop::InjectKey(const KEYBDINPUT& key) {
     bool down = !(key.dwFlags & KEYEVENTF_KEYUP);
-    keys_[key.wVk & 0xFF] = down;
+    bool extended = (key.dwFlags & KEYEVENTF_EXTENDEDKEY) != 0;
+    int code = keyboard::SideOf(key.wVk & 0xFF, extended ? LPARAM(1) << 24 : 0);
+    bool repeat = down && keys_[code];
+    keys_[code] = down;
     HWND target = windows::Foreground();
     Window* record = windows::Find(target);
     if (!record) {
@@ -177,8 +183,17 @@ void SimDesktop::InjectKey(const KEYBDINPUT& key) {
         }
         return;
     }
-    LPARAM flags = down ? 1 : LPARAM(0xC0000001u);
-    queue::PostInput(MSG{target, UINT(down ? WM_KEYDOWN : WM_KEYUP), key.wVk, flags, DWORD(now_), cursor_});
+    keyboard::KeyStroke stroke;
+    stroke.virtualKey = code;
+    stroke.down = down;
+    stroke.repeat = repeat;
+    stroke.scanCode = key.wScan;
+    stroke.extended = extended;
+    stroke.facts.modifiers = 0;
+    for (int side : {VK_LSHIFT, VK_RSHIFT, VK_LCONTROL, VK_RCONTROL, VK_LMENU, VK_RMENU}) {
+        stroke.facts.modifiers |= keys_[side] ? keyboard::ModifierOf(side) : 0;
+    }
+    keyboard::Post(target, stroke, DWORD(now_), cursor_);
 }
 
 bool SimDesktop::IsKeyDown(int virtualKey) {
@@ -189,6 +204,12 @@ bool SimDesktop::IsKeyDown(int virtualKey) {
             return buttons_[1];
         case VK_MBUTTON:
             return buttons_[2];
+        case VK_SHIFT:
+            return keys_[VK_LSHIFT] || keys_[VK_RSHIFT];
+        case VK_CONTROL:
+            return keys_[VK_LCONTROL] || keys_[VK_RCONTROL];
+        case VK_MENU:
+            return keys_[VK_LMENU] || keys_[VK_RMENU];
         default:
             return keys_[virtualKey & 0xFF];
     }

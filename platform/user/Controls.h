@@ -136,14 +136,6 @@ typedef DRAWITEMSTRUCT* LPDRAWITEMSTRUCT;
 #define TB_BOTTOM 7
 #define TB_ENDTRACK 8
 
-#ifndef VK_PRIOR
-#define VK_PRIOR 0x21
-#define VK_NEXT 0x22
-#define VK_END 0x23
-#define VK_HOME 0x24
-#endif
-#define VK_F4 0x73
-
 // Registers the control classes and the dialog class (done on first use of any window class).
 void RegisterSystemClasses();
 

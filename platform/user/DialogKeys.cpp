@@ -92,7 +92,7 @@ bool KeyDown(HWND dialog, MSG& msg) {
     HWND focus = GetFocus();
     switch (msg.wParam) {
         case VK_TAB: {
-            bool back = GetAsyncKeyState(VK_SHIFT) & 0x8000;
+            bool back = GetKeyState(VK_SHIFT) & 0x8000;
             if (HWND next = GetNextDlgTabItem(dialog, focus, back ? TRUE : FALSE)) {
                 SetFocus(next);
             }

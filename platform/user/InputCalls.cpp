@@ -1,6 +1,7 @@
 // Synthetic input, the pointer, key state and system metrics, all answered by the backend.
 #include "platform/backend/Backend.h"
 #include "platform/user/Input.h"
+#include "platform/user/Keyboard.h"
 
 UINT SendInput(UINT count, LPINPUT inputs, int size) {
     if (!inputs || size != int(sizeof(INPUT))) {
@@ -38,6 +39,10 @@ BOOL GetCursorPos(LPPOINT point) {
 
 SHORT GetAsyncKeyState(int virtualKey) {
     return CurrentBackend().IsKeyDown(virtualKey) ? SHORT(0x8000) : SHORT(0);
+}
+
+SHORT GetKeyState(int virtualKey) {
+    return keyboard::State(virtualKey);
 }
 
 int GetSystemMetrics(int index) {

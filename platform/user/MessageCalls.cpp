@@ -4,45 +4,10 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/user/Input.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowModel.h"
-
-namespace {
-
-// The character a key makes on a plain keyboard layout, or 0.
-int CharacterOf(WPARAM virtualKey) {
-    Backend& backend = CurrentBackend();
-    bool shift = backend.IsKeyDown(VK_SHIFT), control = backend.IsKeyDown(VK_CONTROL);
-    if (virtualKey >= 'A' && virtualKey <= 'Z') {
-        if (control) {
-            return int(virtualKey - 'A' + 1);
-        }
-        return shift ? int(virtualKey) : int(virtualKey - 'A' + 'a');
-    }
-    if (control) {
-        return 0;
-    }
-    if (virtualKey >= '0' && virtualKey <= '9') {
-        return int(virtualKey);
-    }
-    switch (virtualKey) {
-        case VK_SPACE:
-            return ' ';
-        case VK_RETURN:
-            return '\r';
-        case VK_BACK:
-            return '\b';
-        case VK_TAB:
-            return '\t';
-        case VK_ESCAPE:
-            return 0x1B;
-        default:
-            return 0;
-    }
-}
-
-}  // namespace
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (window && !windows::Find(window)) {
@@ -78,13 +43,15 @@ BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
     return msg->message == WM_QUIT ? FALSE : TRUE;
 }
 
+// A key pressed with Alt makes a system character, for the menu bar's mnemonics.
 BOOL TranslateMessage(const MSG* msg) {
-    if (!msg || msg->message != WM_KEYDOWN) {
+    if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) {
         return FALSE;
     }
-    int character = CharacterOf(msg->wParam);
+    int character = keyboard::CharacterOf(*msg);
     if (character) {
-        PostMessageA(msg->hwnd, WM_CHAR, WPARAM(character), msg->lParam);
+        PostMessageA(msg->hwnd, msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, WPARAM(character),
+                     msg->lParam);
     }
     return TRUE;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/kernel/StopSignals.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowModel.h"
 
@@ -23,10 +24,16 @@ struct Timer {
     uint64_t order;  // equal due times fire in the order the timers were set
 };
 
+// A message and, for a key from the desktop, what the desktop knew of it.
+struct Queued {
+    MSG msg;
+    keyboard::KeyFacts key;
+};
+
 struct Queue {
-    std::deque<MSG> posted;
-    std::deque<MSG> input;  // keys and mouse, behind what the program posts (a WM_CHAR comes before the
-                            // next key)
+    std::deque<Queued> posted;
+    std::deque<Queued> input;  // keys and mouse, behind what the program posts (a WM_CHAR comes before
+                               // the next key)
     std::vector<Timer> timers;
     uint64_t nextOrder = 0;
     UINT_PTR nextThreadTimerId = 0x7FF0;
@@ -52,11 +59,13 @@ MSG Make(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return MSG{window, message, wParam, lParam, DWORD(backend.Now()), backend.CursorPos()};
 }
 
-bool NextIn(std::deque<MSG>& posted, MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
+// A key taken from the queue moves the key state on, as the program reads it.
+bool NextIn(std::deque<Queued>& posted, MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
     for (auto it = posted.begin(); it != posted.end(); ++it) {
-        if (Matches(it->hwnd, it->message, filter, filterMin, filterMax)) {
-            *out = *it;
+        if (Matches(it->msg.hwnd, it->msg.message, filter, filterMin, filterMax)) {
+            *out = it->msg;
             if (remove) {
+                keyboard::Retrieved(it->msg, it->key);
                 posted.erase(it);
             }
             return true;
@@ -101,11 +110,11 @@ bool NextTimer(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remov
 }  // namespace
 
 void Post(const MSG& msg) {
-    TheQueue().posted.push_back(msg);
+    TheQueue().posted.push_back(Queued{msg, keyboard::KeyFacts()});
 }
 
-void PostInput(const MSG& msg) {
-    TheQueue().input.push_back(msg);
+void PostInput(const MSG& msg, const keyboard::KeyFacts& key) {
+    TheQueue().input.push_back(Queued{msg, key});
 }
 
 bool Next(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {
@@ -182,11 +191,11 @@ bool KillTimer(HWND window, UINT_PTR id) {
 
 void ForgetWindow(HWND window) {
     Queue& queue = TheQueue();
-    for (std::deque<MSG>* messages : {&queue.posted, &queue.input}) {
-        std::deque<MSG> kept;
-        for (const MSG& msg : *messages) {
-            if (msg.hwnd != window) {
-                kept.push_back(msg);
+    for (std::deque<Queued>* messages : {&queue.posted, &queue.input}) {
+        std::deque<Queued> kept;
+        for (const Queued& queued : *messages) {
+            if (queued.msg.hwnd != window) {
+                kept.push_back(queued);
             }
         }
         messages->swap(kept);
@@ -207,6 +216,7 @@ void PostQuit(int exitCode) {
 
 void Reset() {
     TheQueue() = Queue();
+    keyboard::Reset();
 }
 
 }  // namespace queue

@@ -6,13 +6,15 @@
 #include <cstdint>
 
 #include "platform/WinTypes.h"
+#include "platform/user/Keyboard.h"
 
 namespace queue {
 
 void Post(const MSG& msg);
 // Keys and mouse messages: they wait behind every posted message, so what the program posts in answer
 // to one key (TranslateMessage's WM_CHAR) is handled before the next key, however many are queued.
-void PostInput(const MSG& msg);
+// A key from the desktop carries what the desktop knew of it (the character, the modifiers held).
+void PostInput(const MSG& msg, const keyboard::KeyFacts& key = keyboard::KeyFacts());
 // The next message for the filter (window null: any; min = max = 0: any); removes it when asked.
 bool Next(MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove);
 // Earliest due time of any timer, or UINT64_MAX when there is none.

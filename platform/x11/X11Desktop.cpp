@@ -7,6 +7,7 @@
 
 #include "platform/kernel/PollTimeout.h"
 #include "platform/kernel/StopSignals.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
 #include "platform/x11/XClients.h"
@@ -291,7 +292,9 @@ bool X11Desktop::Inject(const INPUT& input) {
         return InjectMouse(input.mi);
     }
     if (input.type == INPUT_KEYBOARD) {
-        input_.Key(input.ki.wVk, !(input.ki.dwFlags & KEYEVENTF_KEYUP));
+        // A generic modifier marked extended is the right one, as SendInput reads it.
+        LPARAM extended = input.ki.dwFlags & KEYEVENTF_EXTENDEDKEY ? LPARAM(1) << 24 : 0;
+        input_.Key(keyboard::SideOf(input.ki.wVk, extended), !(input.ki.dwFlags & KEYEVENTF_KEYUP));
     }
     return true;
 }

@@ -96,6 +96,7 @@ private:
     void HandleOwnNote(const XNote& note);
     void NoteConfigured(HWND window, const XNote& note);
     void NotePointer(HWND window, const XNote& note);
+    void NoteKey(HWND window, const XNote& note);
     void HandleTrayNote(const XNote& note);
     void FollowCursor();
 
@@ -117,6 +118,8 @@ private:
     bool dirty_ = true;
     HWND pointerCapture_ = nullptr;
     int heldButtons_ = 0;     // MK_ flags
+    int heldModifiers_ = 0;   // keyboard::Modifier bits, as the keys to our windows left them
+    int levelThree_ = 0;      // the same bits, as AltGr holds them
     DWORD injectedDown_ = 0;  // the DOWN flags of the buttons Inject pressed and has not released
 };
 

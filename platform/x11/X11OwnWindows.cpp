@@ -8,6 +8,7 @@
 
 #include "platform/user/Cursors.h"
 #include "platform/user/Focus.h"
+#include "platform/user/Keyboard.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Messages.h"
 #include "platform/user/NonClient.h"
@@ -152,17 +153,51 @@ void X11Desktop::HandleOwnNote(const XNote& note) {
         case XNote::Kind::Pointer:
             NotePointer(window, note);
             break;
-        case XNote::Kind::Key: {
-            HWND target =
-                windows::IsSelfOrDescendant(windows::Foreground(), window) ? windows::Foreground() : window;
-            LPARAM flags = note.down ? 1 : LPARAM(0xC0000001u);
-            queue::PostInput(MSG{target, UINT(note.down ? WM_KEYDOWN : WM_KEYUP), WPARAM(note.virtualKey),
-                                 flags, DWORD(backend.Now()), cursor});
+        case XNote::Kind::Key:
+            NoteKey(window, note);
             break;
-        }
         default:
             dirty_ = true;
             break;
+    }
+}
+
+// Keys go to the foreground window when it is this one or inside it. The modifiers held are the
+// server's word (a key let go while another program had the keyboard never came here), their sides
+// what this window saw. AltGr is held as the platform holds it, as the left Control and the right Alt,
+// so what it types is text and not a menu key.
+void X11Desktop::NoteKey(HWND window, const XNote& note) {
+    HWND target = windows::IsSelfOrDescendant(windows::Foreground(), window) ? windows::Foreground() : window;
+    auto follow = [&](int& bits, bool held, int both, int first) {
+        bits = !held ? bits & ~both : (bits & both) ? bits : bits | first;
+    };
+    follow(heldModifiers_, note.held & kHeldShift, keyboard::kShift, keyboard::kLeftShift);
+    follow(heldModifiers_, note.held & kHeldControl, keyboard::kControl, keyboard::kLeftControl);
+    follow(heldModifiers_, note.held & kHeldAlt, keyboard::kAlt, keyboard::kLeftAlt);
+    const int kLevelThree = keyboard::kLeftControl | keyboard::kRightAlt;
+    follow(levelThree_, note.held & kHeldLevelThree, kLevelThree, kLevelThree);
+
+    keyboard::KeyStroke stroke;
+    stroke.down = note.down;
+    stroke.scanCode = (note.keyCode - 8) & 0xFF;  // the server's key codes start at 8
+    auto post = [&](int virtualKey, bool extended, int character) {
+        int modifier = keyboard::ModifierOf(virtualKey);
+        int& bits = note.key.levelThree ? levelThree_ : heldModifiers_;
+        bits = note.down ? bits | modifier : bits & ~modifier;
+        stroke.virtualKey = virtualKey;
+        stroke.extended = extended;
+        stroke.facts.character = note.down ? character : 0;
+        stroke.facts.modifiers = heldModifiers_ | levelThree_;
+        keyboard::Post(target, stroke, DWORD(Now()), CursorPos());
+    };
+    if (!note.key.levelThree) {
+        post(note.key.virtualKey, note.key.extended, note.key.character);
+    } else if (note.down) {
+        post(VK_LCONTROL, false, 0);
+        post(VK_RMENU, true, 0);
+    } else {
+        post(VK_RMENU, true, 0);
+        post(VK_LCONTROL, false, 0);
     }
 }
 

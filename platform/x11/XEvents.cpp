@@ -1,12 +1,15 @@
 #include "platform/x11/XEvents.h"
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <poll.h>
 
+#include <initializer_list>
+
 #include "platform/kernel/StopSignals.h"
-#include "platform/x11/XKeys.h"
 
 namespace x11 {
 namespace {
@@ -64,6 +67,51 @@ XNote PointerNote(XId window, int rootX, int rootY, int button, bool down) {
     return note;
 }
 
+// The modifier bits that hold the keys with one of `symbols` (from the server's modifier mapping).
+unsigned int MaskOf(XModifierKeymap* map, Display* display, std::initializer_list<KeySym> symbols) {
+    unsigned int mask = 0;
+    for (int modifier = 0; modifier < 8; ++modifier) {
+        for (int i = 0; i < map->max_keypermod; ++i) {
+            KeyCode code = map->modifiermap[modifier * map->max_keypermod + i];
+            for (KeySym symbol : symbols) {
+                if (code && XkbKeycodeToKeysym(display, code, 0, 0) == symbol) {
+                    mask |= 1u << modifier;
+                }
+            }
+        }
+    }
+    return mask;
+}
+
+// The modifiers held by their meaning: which bit is Alt and which AltGr is the server's choice.
+int HeldOf(Display* display, unsigned int state) {
+    int held = (state & ShiftMask ? kHeldShift : 0) | (state & ControlMask ? kHeldControl : 0);
+    XModifierKeymap* map = XGetModifierMapping(display);
+    if (!map) {
+        return held;
+    }
+    unsigned int alt = MaskOf(map, display, {XK_Alt_L, XK_Alt_R, XK_Meta_L, XK_Meta_R});
+    unsigned int levelThree = MaskOf(map, display, {XK_ISO_Level3_Shift, XK_Mode_switch});
+    XFreeModifiermap(map);
+    held |= state & alt & ~levelThree ? kHeldAlt : 0;
+    held |= state & levelThree ? kHeldLevelThree : 0;
+    return held;
+}
+
+// A key by the server's keyboard mapping. XLookupString's keysym is taken, not its bytes: those are
+// in the locale's encoding, the keysym is what the key typed whatever the locale.
+XNote KeyNote(Display* display, XKeyEvent& event) {
+    XNote note = Note(XNote::Kind::Key, event.window);
+    note.down = event.type == KeyPress;
+    note.keyCode = int(event.keycode);
+    note.held = HeldOf(display, event.state);
+    char bytes[16];
+    KeySym typed = NoSymbol;
+    XLookupString(&event, bytes, int(sizeof bytes), &typed, nullptr);
+    note.key = MeaningOf(XLookupKeysym(&event, 0), XLookupKeysym(&event, 1), typed, note.held);
+    return note;
+}
+
 // Appends what one event means, if anything.
 void Translate(XServer& server, XEvent& event, std::vector<XNote>& notes) {
     switch (event.type) {
@@ -106,14 +154,16 @@ void Translate(XServer& server, XEvent& event, std::vector<XNote>& notes) {
             break;
         case KeyPress:
         case KeyRelease: {
-            XNote note = Note(XNote::Kind::Key, event.xkey.window);
-            note.down = event.type == KeyPress;
-            note.virtualKey = VirtualKeyOf(XLookupKeysym(&event.xkey, 0));
-            if (note.virtualKey) {
+            XNote note = KeyNote(server.Raw(), event.xkey);
+            if (note.key.virtualKey) {
                 notes.push_back(note);
             }
             break;
         }
+        case MappingNotify:
+            // The user chose another layout (or a program remapped a key): keys are read by the new one.
+            XRefreshKeyboardMapping(&event.xmapping);
+            break;
         default:
             break;
     }

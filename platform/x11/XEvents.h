@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/x11/XKeys.h"
 #include "platform/x11/XServer.h"
 
 namespace x11 {
@@ -26,7 +27,9 @@ struct XNote {
     int width = 0, height = 0;  // Configured
     int button = 0;             // logical button 1..3 for a press or release, 0 for motion (Pointer)
     bool down = false;          // press (Pointer, Key)
-    int virtualKey = 0;         // Key
+    XKeyMeaning key;            // Key: what it is and types in the user's layout
+    int keyCode = 0;            // Key: the server's code of the key
+    int held = 0;               // Key: the HeldModifier bits before it
 };
 
 // Structure, property and state changes of a window the backend mirrors.

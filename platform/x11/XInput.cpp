@@ -8,6 +8,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/user/Input.h"
 #include "platform/x11/XKeys.h"
 
 namespace x11 {
@@ -133,7 +134,18 @@ bool XInput::IsButtonDown(PhysicalButton button) {
     return (mask & MaskOf(button, ButtonsSwapped())) != 0;
 }
 
+// A generic modifier is down while either of its keys is.
 bool XInput::IsKeyDown(int virtualKey) {
+    switch (virtualKey) {
+        case VK_SHIFT:
+            return IsKeyDown(VK_LSHIFT) || IsKeyDown(VK_RSHIFT);
+        case VK_CONTROL:
+            return IsKeyDown(VK_LCONTROL) || IsKeyDown(VK_RCONTROL);
+        case VK_MENU:
+            return IsKeyDown(VK_LMENU) || IsKeyDown(VK_RMENU);
+        default:
+            break;
+    }
     unsigned int code = KeyCodeOf(virtualKey);
     if (!code) {
         return false;

@@ -283,6 +283,100 @@ TEST_F(ModalDialogTest, TheEditTakesTypingAndTheCaretKeys) {
     EXPECT_EQ(text, "kox") << "typed, one erased, the last selected and replaced";
 }
 
+// Home and End take the thumb to the ends of the range, telling the dialog as the other keys do.
+TEST_F(ModalDialogTest, TheTrackbarGoesToItsEndsWithHomeAndEnd) {
+    seen_.onInit = [](HWND dialog) {
+        SendDlgItemMessageA(dialog, 1045, TBM_SETRANGE, FALSE, MAKELPARAM(1, 10));
+        SendDlgItemMessageA(dialog, 1045, TBM_SETPOS, TRUE, 5);
+    };
+    LRESULT afterHome = 0, afterEnd = 0;
+    user::Script script;
+    script
+        .Then(100,
+              [&] {
+                  SetFocus(Item(1045));
+                  user::Key(VK_HOME);
+              })
+        .Then(100,
+              [&] {
+                  afterHome = SendMessageA(Item(1045), TBM_GETPOS, 0, 0);
+                  user::Key(VK_END);
+              })
+        .Then(100, [&] {
+            afterEnd = SendMessageA(Item(1045), TBM_GETPOS, 0, 0);
+            user::Key(VK_ESCAPE);
+        });
+    RunOptions(script);
+    EXPECT_EQ(afterHome, 1);
+    EXPECT_EQ(afterEnd, 10);
+    EXPECT_EQ(seen_.scrolls, (std::vector<std::pair<int, int>>{
+                                 {TB_TOP, 0}, {TB_ENDTRACK, 0}, {TB_BOTTOM, 0}, {TB_ENDTRACK, 0}}));
+}
+
+// Shift with the arrows, Home and End selects from where the caret was, as typing then shows; the
+// keys of each case go in at once, so Shift counts for the keys pressed while it was held, however
+// late the dialog reads them.
+TEST_F(ModalDialogTest, TheEditSelectsWithShiftAndTheCaretKeys) {
+    struct Stroke {
+        WORD key;
+        bool shift;
+    };
+    auto typed = [](const char* letters) {
+        std::vector<Stroke> strokes;
+        for (const char* c = letters; *c; ++c) {
+            strokes.push_back(Stroke{WORD(*c), false});
+        }
+        return strokes;
+    };
+    auto then = [](std::vector<Stroke> first, std::vector<Stroke> more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    };
+    const Stroke kShiftLeft = {VK_LEFT, true}, kShiftHome = {VK_HOME, true}, kShiftEnd = {VK_END, true};
+    const Stroke kLeft = {VK_LEFT, false}, kRight = {VK_RIGHT, false}, kHome = {VK_HOME, false},
+                 kEnd = {VK_END, false};
+    struct Case {
+        const char* what;
+        std::vector<Stroke> strokes;
+        const char* text;
+    } cases[] = {
+        {"Shift+Left twice", then(typed("ABCD"), then({kShiftLeft, kShiftLeft}, typed("Q"))), "abq"},
+        {"Shift+Home", then(typed("ABCD"), then({kLeft, kLeft, kShiftHome}, typed("Z"))), "zcd"},
+        {"Shift+End", then(typed("ABCD"), then({kHome, kRight, kShiftEnd}, typed("W"))), "aw"},
+        {"Home and End alone move the caret",
+         then(typed("ABCD"), then({kHome}, then(typed("X"), then({kEnd}, typed("Y"))))), "xabcdy"},
+        {"Delete and Backspace", then(typed("ABCD"), {kHome, {VK_DELETE, false}, kEnd, {VK_BACK, false}}),
+         "bc"},
+    };
+    for (const Case& c : cases) {
+        std::string text;
+        user::Script script;
+        script
+            .Then(100,
+                  [&] {
+                      SetWindowTextA(Item(1040), "");
+                      SetFocus(Item(1040));
+                      for (const Stroke& stroke : c.strokes) {
+                          if (stroke.shift) {
+                              user::KeyDown(VK_SHIFT);
+                          }
+                          user::Key(stroke.key);
+                          if (stroke.shift) {
+                              user::KeyUp(VK_SHIFT);
+                          }
+                      }
+                  })
+            .Then(100, [&] {
+                char buffer[32];
+                GetWindowTextA(Item(1040), buffer, sizeof(buffer));
+                text = buffer;
+                user::Key(VK_ESCAPE);
+            });
+        RunOptions(script);
+        EXPECT_EQ(text, c.text) << c.what;
+    }
+}
+
 TEST_F(ModalDialogTest, TabMovesTheFocusAlongTheTabStops) {
     std::vector<int> focused;
     user::Script script;

@@ -88,7 +88,8 @@ int IndexAt(HWND window, int x) {
 void Key(HWND window, WPARAM key) {
     EditState& state = StateOf(window);
     int length = int(TextRef(window).size());
-    bool shift = GetAsyncKeyState(VK_SHIFT) & 0x8000;
+    // Shift as it was when the key went down, however late the key is read.
+    bool shift = GetKeyState(VK_SHIFT) & 0x8000;
     int caret = state.caret;
     switch (key) {
         case VK_LEFT:
@@ -119,6 +120,7 @@ void Key(HWND window, WPARAM key) {
     Changed(window, false);
 }
 
+// The text is Latin-1: every printable character of it is typed, none of the control codes.
 void Character(HWND window, WPARAM character) {
     if (GetWindowLongA(window, GWL_STYLE) & ES_READONLY) {
         return;
@@ -129,7 +131,7 @@ void Character(HWND window, WPARAM character) {
             state.anchor = state.caret - 1;
         }
         ReplaceSelection(window, "");
-    } else if (character >= 0x20 && character < 0x7F) {
+    } else if ((character >= 0x20 && character < 0x7F) || (character >= 0xA0 && character <= 0xFF)) {
         ReplaceSelection(window, std::string(1, char(character)));
     }
 }
