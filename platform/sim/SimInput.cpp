@@ -177,8 +177,7 @@ void SimDesktop::InjectKey(const KEYBDINPUT& key) {
         }
         return;
     }
-    LPARAM flags = down ? 1 : LPARAM(0xC0000001u);
-    queue::PostInput(MSG{target, UINT(down ? WM_KEYDOWN : WM_KEYUP), key.wVk, flags, DWORD(now_), cursor_});
+    queue::PostKey(target, key.wVk, down, DWORD(now_), cursor_);
 }
 
 bool SimDesktop::IsKeyDown(int virtualKey) {

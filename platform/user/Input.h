@@ -69,6 +69,7 @@ typedef INPUT* LPINPUT;
 #define VK_RIGHT 0x27
 #define VK_DOWN 0x28
 #define VK_DELETE 0x2E
+#define VK_F10 0x79
 
 // GetSystemMetrics indexes.
 #define SM_CXSCREEN 0

@@ -79,12 +79,14 @@ BOOL GetMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax) {
 }
 
 BOOL TranslateMessage(const MSG* msg) {
-    if (!msg || msg->message != WM_KEYDOWN) {
+    if (!msg || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) {
         return FALSE;
     }
     int character = CharacterOf(msg->wParam);
     if (character) {
-        PostMessageA(msg->hwnd, WM_CHAR, WPARAM(character), msg->lParam);
+        // A character typed with Alt held is WM_SYSCHAR: the menu bar's, not the focused control's.
+        UINT message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
+        PostMessageA(msg->hwnd, message, WPARAM(character), msg->lParam);
     }
     return TRUE;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/kernel/StopSignals.h"
+#include "platform/user/Input.h"
 #include "platform/user/Messages.h"
 #include "platform/user/WindowModel.h"
 
@@ -106,6 +107,16 @@ void Post(const MSG& msg) {
 
 void PostInput(const MSG& msg) {
     TheQueue().input.push_back(msg);
+}
+
+void PostKey(HWND target, WPARAM virtualKey, bool down, DWORD time, POINT cursor) {
+    Backend& backend = CurrentBackend();
+    bool alt = backend.IsKeyDown(VK_MENU), control = backend.IsKeyDown(VK_CONTROL);
+    bool system = !control && (alt || virtualKey == VK_MENU || virtualKey == VK_F10);
+    // Repeat count 1; an up also has the previous-state and transition bits.
+    LPARAM flags = LPARAM(down ? 0x00000001u : 0xC0000001u) | (alt ? LPARAM(0x20000000) : 0);
+    UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
+    PostInput(MSG{target, message, virtualKey, flags, time, cursor});
 }
 
 bool Next(MSG* out, HWND filter, UINT filterMin, UINT filterMax, bool remove) {

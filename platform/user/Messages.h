@@ -36,6 +36,7 @@
 #define WM_CHAR 0x0102
 #define WM_SYSKEYDOWN 0x0104
 #define WM_SYSKEYUP 0x0105
+#define WM_SYSCHAR 0x0106
 #define WM_KEYLAST 0x0109
 #define WM_INITDIALOG 0x0110
 #define WM_COMMAND 0x0111
@@ -70,6 +71,7 @@
 #define SC_MINIMIZE 0xF020
 #define SC_RESTORE 0xF120
 #define SC_CLOSE 0xF060
+#define SC_KEYMENU 0xF100
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
