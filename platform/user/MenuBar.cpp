@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "platform/user/Dialogs.h"
+#include "platform/user/Focus.h"
 #include "platform/user/Input.h"
 #include "platform/user/Menus.h"
 #include "platform/user/Messages.h"
@@ -134,23 +135,13 @@ void BarKey(Bar& bar, WPARAM key) {
 }
 
 bool IsButtonDown(UINT message) {
-    switch (message) {
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-        case WM_RBUTTONDBLCLK:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCRBUTTONDOWN:
-            return true;
-        default:
-            return false;
-    }
+    return message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+           message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDBLCLK;
 }
 
-// The bar's share of the thread's messages while it is selected with no drop-down open: it takes the
-// keys meant for its window; a click on a title opens that title, a click anywhere else leaves the bar
-// and goes on to where it was made, as does a key for another window.
+// The bar's share of the thread's messages while it is selected with no drop-down open. It takes the
+// keys meant for its window (a key for another window leaves the bar and goes on), and holds the mouse:
+// a click on a title opens that title, a click anywhere else leaves the bar.
 bool BarMessage(Bar& bar, const MSG& msg) {
     if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
         if (!windows::IsSelfOrDescendant(msg.hwnd, bar.window)) {
@@ -162,20 +153,21 @@ bool BarMessage(Bar& bar, const MSG& msg) {
         }
         return true;
     }
-    if (msg.message == WM_NCLBUTTONDOWN && msg.hwnd == bar.window && msg.wParam == HTMENU) {
-        int title =
-            nonclient::MenuBarItemAt(bar.window, POINT{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)});
-        if (title >= 0) {
+    if (msg.message < WM_MOUSEFIRST || msg.message > WM_MOUSELAST) {
+        return false;
+    }
+    if (IsButtonDown(msg.message)) {
+        const std::vector<Item>* titles = TitlesOf(bar.window);
+        int title = nonclient::MenuBarItemAt(bar.window, msg.pt);
+        if (titles && title >= 0 && Enabled((*titles)[size_t(title)])) {
             bar.hot = title;
             bar.open = true;
             bar.byKeyboard = false;
-            return true;
+        } else {
+            bar.done = true;
         }
     }
-    if (IsButtonDown(msg.message)) {
-        bar.done = true;
-    }
-    return false;
+    return true;
 }
 
 }  // namespace
@@ -196,9 +188,14 @@ void TrackBar(HWND window, int title, bool open, bool byKeyboard) {
             OpenHot(bar);
             continue;
         }
-        RunModalLoop([&] { return bar.done || bar.open || !IsWindow(window); },
+        SetCapture(window);
+        RunModalLoop([&] { return bar.done || bar.open || GetCapture() != window; },
                      [&](MSG& msg) { return BarMessage(bar, msg); });
-        // The loop also ends at WM_QUIT, which it leaves on the queue.
+        if (GetCapture() == window) {
+            ReleaseCapture();
+        }
+        // The loop also ends at WM_QUIT, which it leaves on the queue, and when another window takes
+        // the mouse.
         bar.done = bar.done || !bar.open;
     }
     Highlight(window, -1);
