@@ -43,10 +43,10 @@ int NextTitle(const std::vector<Item>& titles, int from, int step) {
     return -1;
 }
 
-int TitleWithMnemonic(const std::vector<Item>& titles, int character) {
-    int wanted = std::toupper(character);
+// `upper`: an upper-case character, which is also a letter's or digit's virtual key.
+int TitleWithMnemonic(const std::vector<Item>& titles, int upper) {
     for (int i = 0; i < int(titles.size()); ++i) {
-        if (Enabled(titles[size_t(i)]) && Mnemonic(titles[size_t(i)].text) == wanted) {
+        if (Enabled(titles[size_t(i)]) && Mnemonic(titles[size_t(i)].text) == upper) {
             return i;
         }
     }
@@ -206,7 +206,8 @@ void KeyMenu(HWND window, int character) {
     if (!titles || titles->empty() || !IsWindowEnabled(window)) {
         return;
     }
-    int title = character == 0 ? NextTitle(*titles, -1, 1) : TitleWithMnemonic(*titles, character);
+    int title =
+        character == 0 ? NextTitle(*titles, -1, 1) : TitleWithMnemonic(*titles, std::toupper(character));
     if (title >= 0) {
         TrackBar(window, title, character != 0, true);
     }

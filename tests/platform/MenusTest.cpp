@@ -279,6 +279,8 @@ TEST_F(MenusTest, TheMenuBarIsWorkedFromTheKeyboard) {
         {"not with a key between", {Down(VK_MENU), Tap(VK_SHIFT), Up(VK_MENU)}, -1, false, {}},
         {"nor with Ctrl", {Down(VK_CONTROL), Tap(VK_MENU), Up(VK_CONTROL)}, -1, false, {}},
         {"Left goes round to the last title", {Tap(VK_F10), Tap(VK_LEFT)}, 2, false, {}},
+        // F3's virtual key, 0x72, is the code of 'r'; it is no letter.
+        {"a key that is no letter opens nothing", {Tap(VK_F10), Tap(0x72)}, 0, false, {}},
         {"Right and Down open Rooms at its first item",
          {Tap(VK_F10), Tap(VK_RIGHT), Tap(VK_DOWN), Tap(VK_RETURN)},
          -1,
