@@ -111,10 +111,11 @@ void PostInput(const MSG& msg) {
 
 void PostKey(HWND target, WPARAM virtualKey, bool down, DWORD time, POINT cursor) {
     Backend& backend = CurrentBackend();
-    bool alt = backend.IsKeyDown(VK_MENU), control = backend.IsKeyDown(VK_CONTROL);
-    bool system = !control && (alt || virtualKey == VK_MENU || virtualKey == VK_F10);
+    // Ctrl with Alt is how some layouts type characters (AltGr): those stay ordinary keys.
+    bool alt = backend.IsKeyDown(VK_MENU) || virtualKey == VK_MENU;
+    bool system = virtualKey == VK_F10 || (alt && !backend.IsKeyDown(VK_CONTROL));
     // Repeat count 1; an up also has the previous-state and transition bits.
-    LPARAM flags = LPARAM(down ? 0x00000001u : 0xC0000001u) | (alt ? LPARAM(0x20000000) : 0);
+    LPARAM flags = LPARAM(down ? 0x00000001u : 0xC0000001u) | (system && alt ? LPARAM(0x20000000) : 0);
     UINT message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     PostInput(MSG{target, message, virtualKey, flags, time, cursor});
 }

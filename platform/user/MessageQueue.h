@@ -13,9 +13,10 @@ void Post(const MSG& msg);
 // Keys and mouse messages: they wait behind every posted message, so what the program posts in answer
 // to one key (TranslateMessage's WM_CHAR) is handled before the next key, however many are queued.
 void PostInput(const MSG& msg);
-// A key going down or up, as the keyboard makes it: Alt itself, F10, and any key while Alt is held
-// (without Ctrl) are WM_SYSKEYDOWN and WM_SYSKEYUP, the rest WM_KEYDOWN and WM_KEYUP; bit 29 of lParam
-// says Alt is held. Reads the backend's key state, which already holds this key's new state.
+// A key going down or up, as the keyboard makes it: F10, Alt itself and any key while Alt is held
+// (without Ctrl) are WM_SYSKEYDOWN and WM_SYSKEYUP, with bit 29 of lParam set when Alt is held or is
+// the key; the rest WM_KEYDOWN and WM_KEYUP. Reads the backend's key state, which already holds this
+// key's new state.
 void PostKey(HWND target, WPARAM virtualKey, bool down, DWORD time, POINT cursor);
 // The next message for the filter (window null: any; min = max = 0: any); removes it when asked.
 bool Next(MSG* out, HWND window, UINT filterMin, UINT filterMax, bool remove);

@@ -145,8 +145,8 @@ TEST_F(MessagesTest, DispatchReachesTheProcedureAndTranslateMakesCharacters) {
     EXPECT_FALSE(TranslateMessage(&timer));
 }
 
-// Alt, F10 and whatever is pressed while Alt is held are the system's keys (bit 29 of lParam: Alt is
-// down), and what they type is WM_SYSCHAR; with Ctrl held as well they are ordinary keys.
+// Alt, F10 and whatever is pressed while Alt is held are the system's keys (bit 29 of lParam: with
+// Alt), and what they type is WM_SYSCHAR; with Ctrl held as well Alt makes ordinary keys.
 TEST_F(MessagesTest, KeysArriveAsTheKeyboardMakesThem) {
     struct Got {
         UINT message;
@@ -173,7 +173,7 @@ TEST_F(MessagesTest, KeysArriveAsTheKeyboardMakesThem) {
         {"H",
          [] { user::Key('H'); },
          {{WM_KEYDOWN, 'H', false}, {WM_CHAR, 'h', false}, {WM_KEYUP, 'H', false}}},
-        {"Alt", [] { user::Key(VK_MENU); }, {{WM_SYSKEYDOWN, VK_MENU, true}, {WM_SYSKEYUP, VK_MENU, false}}},
+        {"Alt", [] { user::Key(VK_MENU); }, {{WM_SYSKEYDOWN, VK_MENU, true}, {WM_SYSKEYUP, VK_MENU, true}}},
         {"F10", [] { user::Key(VK_F10); }, {{WM_SYSKEYDOWN, VK_F10, false}, {WM_SYSKEYUP, VK_F10, false}}},
         {"Alt+H",
          [] {
@@ -185,7 +185,7 @@ TEST_F(MessagesTest, KeysArriveAsTheKeyboardMakesThem) {
           {WM_SYSKEYDOWN, 'H', true},
           {WM_SYSCHAR, 'h', true},
           {WM_SYSKEYUP, 'H', true},
-          {WM_SYSKEYUP, VK_MENU, false}}},
+          {WM_SYSKEYUP, VK_MENU, true}}},
         {"Ctrl+Alt",
          [] {
              user::KeyDown(VK_CONTROL);
@@ -193,7 +193,7 @@ TEST_F(MessagesTest, KeysArriveAsTheKeyboardMakesThem) {
              user::KeyUp(VK_CONTROL);
          },
          {{WM_KEYDOWN, VK_CONTROL, false},
-          {WM_KEYDOWN, VK_MENU, true},
+          {WM_KEYDOWN, VK_MENU, false},
           {WM_KEYUP, VK_MENU, false},
           {WM_KEYUP, VK_CONTROL, false}}},
     };
