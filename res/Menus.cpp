@@ -5,18 +5,18 @@
 namespace {
 
 const MenuItemTemplate kMainMenu[] = {
-    {0, "Options", 0},
+    {0, "&Options", 0},
     {1, "Program options", ID_PROGRAM_OPTIONS},
     {1, nullptr, 0},
     {1, "Request a feature", ID_REQUEST_FEATURE},
-    {0, "Rooms", 0},
+    {0, "&Rooms", 0},
     {1, "Social", ID_ROOM_SOCIAL},
     {1, "Beginner", ID_ROOM_BEGINNER},
     {1, "Intermediate", ID_ROOM_INTERMEDIATE},
     {1, "Advanced", ID_ROOM_ADVANCED},
     {1, "Expert", ID_ROOM_EXPERT},
     {1, "Master", ID_ROOM_MASTER},
-    {0, "Help", 0},
+    {0, "&Help", 0},
     {1, "About Domino Zembo", ID_ABOUT},
     {1, nullptr, 0},
     {1, "Website", ID_WEBSITE},

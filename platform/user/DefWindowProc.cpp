@@ -4,6 +4,7 @@
 
 #include "platform/gdi/Brushes.h"
 #include "platform/user/Cursors.h"
+#include "platform/user/Menus.h"
 #include "platform/user/Messages.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/OwnWindows.h"
@@ -37,7 +38,7 @@ LRESULT GetText(HWND window, WPARAM size, LPARAM buffer) {
     return LRESULT(length);
 }
 
-LRESULT SysCommand(HWND window, WPARAM command) {
+LRESULT SysCommand(HWND window, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
         case SC_MINIMIZE:
             ShowWindow(window, SW_MINIMIZE);
@@ -47,6 +48,10 @@ LRESULT SysCommand(HWND window, WPARAM command) {
             return 0;
         case SC_CLOSE:
             SendMessageA(window, WM_CLOSE, 0, 0);
+            return 0;
+        case SC_KEYMENU:
+            // A child's keys work the menu bar of the window it sits in.
+            menus::KeyMenu(windows::TopLevelOf(window), int(lParam));
             return 0;
         default:
             return 0;
@@ -102,7 +107,23 @@ LRESULT DefWindowProcA(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
             DestroyWindow(window);
             return 0;
         case WM_SYSCOMMAND:
-            return SysCommand(window, wParam);
+            return SysCommand(window, wParam, lParam);
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            // F10, or Alt pressed and released on its own, selects the menu bar.
+            if (menus::MenuKeyReleased(message, wParam, lParam)) {
+                SendMessageA(windows::TopLevelOf(window), WM_SYSCOMMAND, SC_KEYMENU, 0);
+            }
+            return 0;
+        case WM_SYSCHAR:
+            // Alt and a letter: the menu bar's title with that mnemonic (Alt+Tab and Alt+Escape are the
+            // desktop's).
+            if ((lParam & 0x20000000) && wParam != '\t' && wParam != 0x1B) {
+                SendMessageA(window, WM_SYSCOMMAND, SC_KEYMENU, LPARAM(wParam));
+            }
+            return 0;
         case WM_ERASEBKGND:
         case WM_ICONERASEBKGND:
             return EraseBackground(window, reinterpret_cast<HDC>(wParam));

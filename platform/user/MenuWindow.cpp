@@ -1,6 +1,7 @@
 // Pop-up menus on screen: a window of class "#32768" listing the items, which holds the mouse capture
 // while it is up. The pointer highlights, a release on an item chooses it, a press outside or Escape
-// closes it, the arrow keys and Enter work from the keyboard, and other windows keep running meanwhile.
+// closes it, the arrow keys, Enter and the items' underlined letters work from the keyboard, and other
+// windows keep running meanwhile. A menu bar's drop-down also hands Escape, Left and Right back to the bar.
 #include <algorithm>
 #include <memory>
 
@@ -27,9 +28,9 @@ const int kTextLeft = 26;
 struct MenuTracking {
     HMENU menu = nullptr;
     int hot = -1;
-    UINT chosen = 0;
+    menus::Tracked result;
     bool done = false;
-    bool rightButtonToo = false;
+    menus::TrackOptions options;
 };
 
 MenuTracking* TrackingOf(HWND window) {
@@ -43,7 +44,7 @@ const std::vector<menus::Item>& ItemsOf(HMENU menu) {
 }
 
 bool Selectable(const menus::Item& item) {
-    return !(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) && !item.popup;
+    return menus::Enabled(item) && !item.popup;
 }
 
 int ItemTop(HMENU menu, int index) {
@@ -95,7 +96,7 @@ bool Outside(HWND window, LPARAM point) {
 void Choose(MenuTracking& tracking, int index) {
     const std::vector<menus::Item>& items = ItemsOf(tracking.menu);
     if (index >= 0 && index < int(items.size()) && Selectable(items[size_t(index)])) {
-        tracking.chosen = items[size_t(index)].id;
+        tracking.result = menus::Tracked{menus::Exit::Chosen, items[size_t(index)].id};
         tracking.done = true;
     }
 }
@@ -143,18 +144,35 @@ void StepHot(MenuTracking& tracking, HWND window, int by) {
     }
 }
 
-// Keys while the menu is up, whichever window they were sent to.
+void Leave(MenuTracking& tracking, menus::Exit exit) {
+    tracking.result = menus::Tracked{exit, 0};
+    tracking.done = true;
+}
+
+// Keys while the menu is up, whichever window they were sent to. With Alt still held from Alt+letter
+// they come as WM_SYSKEYDOWN and work the same; Alt or F10 pressed again closes the menu.
 bool MenuKey(HWND window, MSG& msg) {
     MenuTracking* tracking = TrackingOf(window);
     if (!tracking || msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) {
         return false;
     }
-    if (msg.message != WM_KEYDOWN) {
+    if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) {
         return true;
     }
+    bool fromBar = tracking->options.fromBar;
     switch (msg.wParam) {
         case VK_ESCAPE:
-            tracking->done = true;
+            Leave(*tracking, fromBar ? menus::Exit::Back : menus::Exit::Dismissed);
+            break;
+        case VK_MENU:
+        case VK_F10:
+            Leave(*tracking, menus::Exit::Dismissed);
+            break;
+        case VK_LEFT:
+        case VK_RIGHT:
+            if (fromBar) {
+                Leave(*tracking, msg.wParam == VK_LEFT ? menus::Exit::Left : menus::Exit::Right);
+            }
             break;
         case VK_UP:
             StepHot(*tracking, window, -1);
@@ -166,13 +184,10 @@ bool MenuKey(HWND window, MSG& msg) {
             Choose(*tracking, tracking->hot);
             break;
         default: {
-            // The item whose '&' mnemonic is this letter.
             const std::vector<menus::Item>& items = ItemsOf(tracking->menu);
             for (int i = 0; i < int(items.size()); ++i) {
-                size_t amp = items[size_t(i)].text.find('&');
-                if (amp != std::string::npos && amp + 1 < items[size_t(i)].text.size() &&
-                    std::toupper(static_cast<unsigned char>(items[size_t(i)].text[amp + 1])) ==
-                        int(msg.wParam)) {
+                if (menus::Mnemonic(items[size_t(i)].text) == int(msg.wParam) &&
+                    Selectable(items[size_t(i)])) {
                     Choose(*tracking, i);
                     break;
                 }
@@ -208,7 +223,7 @@ LRESULT CALLBACK MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return 0;
         case WM_LBUTTONUP:
         case WM_RBUTTONUP:
-            if (tracking && (message == WM_LBUTTONUP || tracking->rightButtonToo)) {
+            if (tracking && (message == WM_LBUTTONUP || tracking->options.rightButtonToo)) {
                 Choose(*tracking, ItemAt(window, lParam));
             }
             return 0;
@@ -224,21 +239,24 @@ LRESULT CALLBACK MenuWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 namespace menus {
 
-UINT Track(HMENU menu, POINT at, HWND owner, bool rightButtonToo) {
+Tracked Track(HMENU menu, POINT at, HWND owner, const TrackOptions& options) {
     if (!Items(menu)) {
-        return 0;
+        return Tracked{};
     }
     RegisterSystemClasses();
     SIZE size = MenuSize(menu);
     HWND window = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, "#32768", "", WS_POPUP | WS_BORDER, at.x,
                                   at.y, size.cx, size.cy, owner, nullptr, nullptr, nullptr);
     if (!window) {
-        return 0;
+        return Tracked{};
     }
     auto tracking = std::make_shared<MenuTracking>();
     tracking->menu = menu;
-    tracking->rightButtonToo = rightButtonToo;
+    tracking->options = options;
     ownwindows::Find(window)->control = tracking;
+    if (options.firstItemHot) {
+        StepHot(*tracking, window, 1);
+    }
     ShowWindow(window, SW_SHOWNA);
     UpdateWindow(window);
     SetCapture(window);
@@ -249,7 +267,7 @@ UINT Track(HMENU menu, POINT at, HWND owner, bool rightButtonToo) {
         ReleaseCapture();
     }
     DestroyWindow(window);
-    return tracking->chosen;
+    return tracking->result;
 }
 
 }  // namespace menus
@@ -264,7 +282,9 @@ BOOL TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const
     SIZE screen = CurrentBackend().ScreenSize();
     left = std::max(0, std::min<int>(left, screen.cx - size.cx));
     top = std::max(0, std::min<int>(top, screen.cy - size.cy));
-    UINT chosen = menus::Track(menu, POINT{left, top}, owner, (flags & TPM_RIGHTBUTTON) != 0);
+    menus::TrackOptions options;
+    options.rightButtonToo = (flags & TPM_RIGHTBUTTON) != 0;
+    UINT chosen = menus::Track(menu, POINT{left, top}, owner, options).id;
     if (flags & TPM_RETURNCMD) {
         return BOOL(chosen);
     }

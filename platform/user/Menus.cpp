@@ -1,9 +1,13 @@
-// Menu objects: a handle table of item lists, built from the resource tables or item by item.
+// Menu objects: a handle table of item lists, built from the resource tables or item by item; and the
+// keys on their way to the menu bar.
 #include "platform/user/Menus.h"
 
+#include <cctype>
 #include <map>
 #include <memory>
 
+#include "platform/user/Input.h"
+#include "platform/user/Messages.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/OwnWindows.h"
 #include "platform/user/WindowModel.h"
@@ -15,6 +19,7 @@ namespace {
 struct MenuTable {
     std::map<uintptr_t, std::vector<Item>> menus;
     uintptr_t next = 0x70010;
+    WPARAM armed = 0;  // VK_MENU or VK_F10 down with no other key since
 };
 
 MenuTable& Table() {
@@ -65,8 +70,46 @@ int LiveMenuCount() {
     return int(Table().menus.size());
 }
 
+int Mnemonic(const std::string& text) {
+    int mnemonic = 0;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == '&') {
+            ++i;
+            if (text[i] != '&') {
+                mnemonic = std::toupper(static_cast<unsigned char>(text[i]));
+            }
+        }
+    }
+    return mnemonic;
+}
+
+bool Enabled(const Item& item) {
+    return !(item.flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED));
+}
+
+bool MenuKeyReleased(UINT message, WPARAM virtualKey, LPARAM flags) {
+    WPARAM& armed = Table().armed;
+    if (message == WM_KEYDOWN || message == WM_SYSKEYDOWN) {
+        // A held Alt repeats its WM_SYSKEYDOWN (bit 30, the previous state, set): still the same press.
+        bool repeat = (flags & 0x40000000) != 0;
+        if (!(repeat && virtualKey == armed)) {
+            armed =
+                message == WM_SYSKEYDOWN && (virtualKey == VK_MENU || virtualKey == VK_F10) ? virtualKey : 0;
+        }
+        return false;
+    }
+    if (message == WM_KEYUP || message == WM_SYSKEYUP) {
+        // With Ctrl held the release is a plain WM_KEYUP: Ctrl+Alt is no menu key.
+        bool released = message == WM_SYSKEYUP && armed != 0 && virtualKey == armed;
+        armed = 0;
+        return released;
+    }
+    return false;
+}
+
 void Reset() {
     Table().menus.clear();
+    Table().armed = 0;
 }
 
 }  // namespace menus

@@ -56,8 +56,35 @@ struct Item {
 
 const std::vector<Item>* Items(HMENU menu);
 int LiveMenuCount();
-// Lets the user choose from the pop-up with its top-left corner at `at` (screen); the chosen id or 0.
-UINT Track(HMENU menu, POINT at, HWND owner, bool rightButtonToo);
+// The upper-case character after the text's '&' mark ("&&" is a plain '&'), or 0.
+int Mnemonic(const std::string& text);
+// An item the user can choose or open: no separator, not grayed or disabled.
+bool Enabled(const Item& item);
+
+// How a drop-down was left.
+enum class Exit { Dismissed, Chosen, Back, Left, Right };
+struct Tracked {
+    Exit exit = Exit::Dismissed;
+    UINT id = 0;  // the chosen item's
+};
+struct TrackOptions {
+    bool rightButtonToo = false;  // the secondary button chooses as well (a context menu)
+    bool fromBar = false;         // Escape steps back to the bar, Left and Right to the next title
+    bool firstItemHot = false;    // opened from the keyboard: the first item starts highlighted
+};
+// Lets the user choose from the pop-up with its top-left corner at `at` (screen).
+Tracked Track(HMENU menu, POINT at, HWND owner, const TrackOptions& options);
+
+// The window's menu bar in use, from title `title`: with its drop-down open when `open` (a click on
+// the title, or the keyboard's first item when `byKeyboard`), else the title highlighted on the bar.
+// Returns when the user has chosen (WM_COMMAND posted to the window) or left the bar.
+void TrackBar(HWND window, int title, bool open, bool byKeyboard);
+// WM_SYSCOMMAND SC_KEYMENU: character 0 (F10, or Alt pressed and released) selects the window's bar;
+// a character opens the title with that mnemonic, and nothing happens when no title has it.
+void KeyMenu(HWND window, int character);
+// Follows the keys that reach DefWindowProcA: true when this one ends a press and release of Alt or
+// F10 with no other key between, which selects the menu bar.
+bool MenuKeyReleased(UINT message, WPARAM virtualKey, LPARAM flags);
 void Reset();
 
 }  // namespace menus

@@ -71,6 +71,7 @@
 #define SC_MINIMIZE 0xF020
 #define SC_RESTORE 0xF120
 #define SC_CLOSE 0xF060
+#define SC_KEYMENU 0xF100
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);

@@ -15,6 +15,7 @@
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
 #include "platform/user/Windowing.h"
+#include "platform/user/controls/ControlLook.h"
 
 namespace nonclient {
 namespace {
@@ -29,6 +30,10 @@ bool HasFrame(DWORD style) {
 
 int Width(const RECT& r) {
     return r.right - r.left;
+}
+
+bool Inside(const RECT& r, POINT p) {
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
 }
 
 HFONT CaptionFont() {
@@ -113,13 +118,34 @@ RECT MenuBarRect(HWND window) {
                 top + kMenuBar};
 }
 
-RECT MenuBarItemRect(HWND window, int index) {
+namespace {
+
+std::vector<RECT> BarItemRects(HWND window) {
     HDC dc = GetWindowDC(window);
     HGDIOBJ old = SelectObject(dc, StockFontHandle());
     std::vector<RECT> rects = BarItems(window, dc);
     SelectObject(dc, old);
     ReleaseDC(window, dc);
+    return rects;
+}
+
+}  // namespace
+
+RECT MenuBarItemRect(HWND window, int index) {
+    std::vector<RECT> rects = BarItemRects(window);
     return index >= 0 && index < int(rects.size()) ? rects[size_t(index)] : RECT{0, 0, 0, 0};
+}
+
+int MenuBarItemAt(HWND window, POINT screen) {
+    RECT outer = windows::ScreenRect(window);
+    POINT p = {screen.x - outer.left, screen.y - outer.top};
+    std::vector<RECT> rects = BarItemRects(window);
+    for (size_t i = 0; i < rects.size(); ++i) {
+        if (Inside(rects[i], p)) {
+            return int(i);
+        }
+    }
+    return -1;
 }
 
 void Paint(HWND window) {
@@ -164,11 +190,20 @@ void Paint(HWND window) {
         painter.Fill(bar, GetSysColor(COLOR_MENU));
         painter.Fill(RECT{bar.left, bar.bottom - 1, bar.right, bar.bottom}, GetSysColor(COLOR_3DLIGHT));
         SelectObject(dc, StockFontHandle());
-        SetTextColor(dc, GetSysColor(COLOR_MENUTEXT));
         OwnWindow* own = ownwindows::Find(window);
         const std::vector<menus::Item>* items = menus::Items(own->menu);
         std::vector<RECT> rects = BarItems(window, dc);
         for (size_t i = 0; i < rects.size(); ++i) {
+            // The title in use (its drop-down open, or chosen from the keyboard) stands out as a
+            // drop-down's highlighted item does.
+            if (int(i) == own->menuHot) {
+                RECT hot = {rects[i].left, rects[i].top + 1, rects[i].right, rects[i].bottom - 1};
+                painter.Fill(hot, look::kButtonPressed);
+                look::Frame(painter, hot, look::kAccent);
+                painter.Done();
+            }
+            bool enabled = menus::Enabled((*items)[i]);
+            SetTextColor(dc, enabled ? GetSysColor(COLOR_MENUTEXT) : GetSysColor(COLOR_GRAYTEXT));
             DrawTextA(dc, (*items)[i].text.c_str(), -1, &rects[i], DT_SINGLELINE | DT_VCENTER | DT_CENTER);
         }
     }
@@ -176,14 +211,6 @@ void Paint(HWND window) {
     painter.Done();
     ReleaseDC(window, dc);
 }
-
-namespace {
-
-bool Inside(const RECT& r, POINT p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-}  // namespace
 
 int HitTest(HWND window, POINT screen) {
     Window* record = windows::Find(window);
@@ -256,19 +283,10 @@ LRESULT HandleFrameMouse(HWND window, UINT message, WPARAM hit, LPARAM screenPoi
         own->frameHit = int(hit);
         if (hit == HTMENU) {
             own->frameHit = HTNOWHERE;
-            RECT outer = windows::ScreenRect(window);
+            int title = MenuBarItemAt(window, screen);
             const std::vector<menus::Item>* items = menus::Items(own->menu);
-            for (size_t i = 0; items && i < items->size(); ++i) {
-                RECT bar = MenuBarItemRect(window, int(i));
-                RECT r = {bar.left + outer.left, bar.top + outer.top, bar.right + outer.left,
-                          bar.bottom + outer.top};
-                if (Inside(r, screen) && (*items)[i].popup) {
-                    UINT id = menus::Track((*items)[i].popup, POINT{r.left, r.bottom}, window, false);
-                    if (id) {
-                        PostMessageA(window, WM_COMMAND, WPARAM(id), 0);
-                    }
-                    break;
-                }
+            if (title >= 0 && (*items)[size_t(title)].popup && menus::Enabled((*items)[size_t(title)])) {
+                menus::TrackBar(window, title, true, false);
             }
         }
         return 0;

@@ -25,6 +25,8 @@ RECT CloseBoxRect(HWND window);
 RECT MenuBarRect(HWND window);
 // The menu bar's item at `index`, window-relative (empty when there is none).
 RECT MenuBarItemRect(HWND window, int index);
+// The menu bar's item under a screen point, or -1.
+int MenuBarItemAt(HWND window, POINT screen);
 
 // Posts a mouse event on one of our windows: WM_SETCURSOR before each move, then the client message
 // with client coordinates, or its WM_NC... form with the hit-test code and the screen point.

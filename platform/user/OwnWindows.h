@@ -21,6 +21,7 @@ struct OwnWindow {
     HMENU menu = nullptr;                 // a top-level window's menu bar
     HWND owner = nullptr;                 // a top-level window's owner
     int frameHit = HTNOWHERE;             // the frame part a button went down on
+    int menuHot = -1;                     // the menu bar's title in use, highlighted
     // The state of a control class or a dialog, owned here.
     std::shared_ptr<void> control;
     std::shared_ptr<void> dialog;

@@ -321,6 +321,31 @@ TEST_F(MainDialogTest, TheRoomsOpenTheirPagesOfThePortal) {
                                         base + "advanced", base + "expert", base + "master"}));
 }
 
+// The menus without the mouse: F10 and Enter open Options, whose first item opens the options dialog;
+// Alt+R opens Rooms, and Down and Enter choose the second room.
+TEST_F(MainDialogTest, TheMenusAreReachedFromTheKeyboard) {
+    std::string optionsTitle;
+    Run({{10, [] { user::Key(VK_F10); }},
+         {20, [] { user::Key(VK_RETURN); }},
+         {20, [] { user::Key(VK_RETURN); }},
+         {100,
+          [&] {
+              char title[64] = "";
+              ::GetWindowTextA(::GetActiveWindow(), title, sizeof(title));
+              optionsTitle = title;
+              user::Key(VK_ESCAPE);
+          }},
+         {100, [] { user::KeyDown(VK_MENU); }},
+         {20, [] { user::Key('R'); }},
+         {20, [] { user::KeyUp(VK_MENU); }},
+         {20, [] { user::Key(VK_DOWN); }},
+         {20, [] { user::Key(VK_RETURN); }},
+         {100, [] {}}});
+    EXPECT_EQ(optionsTitle, "Program options");
+    EXPECT_EQ(Desktop().OpenedDocuments(),
+              std::vector<std::string>{"http://games.example.com/games/dominoes?tab=beginner"});
+}
+
 // In the About box only the two link rectangles open anything: the web site and the contact page.
 TEST_F(MainDialogTest, TheAboutBoxOpensItsTwoLinksAndNothingElse) {
     CAboutDlg about;

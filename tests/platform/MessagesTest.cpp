@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tests/platform/PlatformTestHelpers.h"
+#include "tests/platform/UserActions.h"
 #include "tests/support/SimDesktopTest.h"
 
 namespace {
@@ -142,6 +143,66 @@ TEST_F(MessagesTest, DispatchReachesTheProcedureAndTranslateMakesCharacters) {
     EXPECT_EQ(seen[1].message, UINT(WM_CHAR));
     MSG timer = {window, WM_TIMER, 1, 0, 0, {0, 0}};
     EXPECT_FALSE(TranslateMessage(&timer));
+}
+
+// Alt, F10 and whatever is pressed while Alt is held are the system's keys (bit 29 of lParam: with
+// Alt), and what they type is WM_SYSCHAR; with Ctrl held as well Alt makes ordinary keys.
+TEST_F(MessagesTest, KeysArriveAsTheKeyboardMakesThem) {
+    struct Got {
+        UINT message;
+        WPARAM wParam;
+        bool alt;
+        bool operator==(const Got& other) const {
+            return message == other.message && wParam == other.wParam && alt == other.alt;
+        }
+    };
+    std::vector<Got> got;
+    HWND window = MakeOwnWindow(RECT{0, 0, 10, 10}, [&got](HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message >= WM_KEYFIRST && message <= WM_KEYLAST) {
+            got.push_back(Got{message, wParam, (lParam & 0x20000000) != 0});
+        }
+        return LRESULT(0);
+    });
+    windows::Activate(window);
+    struct Case {
+        const char* keys;
+        std::function<void()> press;
+        std::vector<Got> expected;
+    };
+    const Case cases[] = {
+        {"H",
+         [] { user::Key('H'); },
+         {{WM_KEYDOWN, 'H', false}, {WM_CHAR, 'h', false}, {WM_KEYUP, 'H', false}}},
+        {"Alt", [] { user::Key(VK_MENU); }, {{WM_SYSKEYDOWN, VK_MENU, true}, {WM_SYSKEYUP, VK_MENU, true}}},
+        {"F10", [] { user::Key(VK_F10); }, {{WM_SYSKEYDOWN, VK_F10, false}, {WM_SYSKEYUP, VK_F10, false}}},
+        {"Alt+H",
+         [] {
+             user::KeyDown(VK_MENU);
+             user::Key('H');
+             user::KeyUp(VK_MENU);
+         },
+         {{WM_SYSKEYDOWN, VK_MENU, true},
+          {WM_SYSKEYDOWN, 'H', true},
+          {WM_SYSCHAR, 'h', true},
+          {WM_SYSKEYUP, 'H', true},
+          {WM_SYSKEYUP, VK_MENU, true}}},
+        {"Ctrl+Alt",
+         [] {
+             user::KeyDown(VK_CONTROL);
+             user::Key(VK_MENU);
+             user::KeyUp(VK_CONTROL);
+         },
+         {{WM_KEYDOWN, VK_CONTROL, false},
+          {WM_KEYDOWN, VK_MENU, false},
+          {WM_KEYUP, VK_MENU, false},
+          {WM_KEYUP, VK_CONTROL, false}}},
+    };
+    for (const Case& c : cases) {
+        got.clear();
+        c.press();
+        Desktop().RunFor(10);
+        EXPECT_EQ(got, c.expected) << c.keys;
+    }
 }
 
 TEST_F(MessagesTest, AWindowsTimersAndMessagesGoWithIt) {
