@@ -49,6 +49,7 @@ HDC WindowDC(HWND window, bool clientArea) {
     auto dc = std::make_unique<GdiDC>();
     dc->target = GdiDC::Target::Window;
     dc->window = top;
+    dc->drawsFor = window;
     dc->origin = {at.x - topRect.left, at.y - topRect.top};
     if (window != top) {
         RECT area = windows::ScreenRect(window);
@@ -60,6 +61,18 @@ HDC WindowDC(HWND window, bool clientArea) {
     return AddDC(std::move(dc));
 }
 
+// The top-level window whose picture a window DC draws on, or null. One of our windows that isn't
+// visible (itself or any window above it) draws nothing, whether from WM_PAINT or through GetDC: a
+// hidden child would otherwise paint over the parent and siblings that share its picture. A foreign
+// window's picture is its own program's to keep, shown or not.
+Window* DrawnWindow(const GdiDC& dc) {
+    Window* window = dc.target == GdiDC::Target::Window ? windows::Find(dc.window) : nullptr;
+    if (window && window->owner == WindowOwner::Ours && !windows::Visible(dc.drawsFor)) {
+        return nullptr;
+    }
+    return window;
+}
+
 }  // namespace
 
 DrawTarget DrawTargetOf(GdiDC& dc) {
@@ -69,7 +82,7 @@ DrawTarget DrawTargetOf(GdiDC& dc) {
             target.surface = &bitmap->pixels;
         }
     } else if (dc.target == GdiDC::Target::Window) {
-        if (Window* window = windows::Find(dc.window)) {
+        if (Window* window = DrawnWindow(dc)) {
             target.surface = &window->picture;
             target.originX = dc.origin.x;
             target.originY = dc.origin.y;
@@ -108,10 +121,7 @@ int CompatibleBitsOf(GdiDC& dc) {
 }
 
 void NoteDrawn(GdiDC& dc) {
-    if (dc.target != GdiDC::Target::Window) {
-        return;
-    }
-    Window* window = windows::Find(dc.window);
+    Window* window = DrawnWindow(dc);
     if (window && window->owner == WindowOwner::Ours) {
         CurrentBackend().PresentOwnWindow(dc.window);
     }

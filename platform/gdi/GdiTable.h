@@ -37,6 +37,7 @@ struct GdiDC : GdiObject {
     GdiDC() : GdiObject(GdiKind::DeviceContext) {}
     Target target = Target::Memory;
     HWND window = nullptr;     // Window and Screen targets: the window it belongs to (null: screen)
+    HWND drawsFor = nullptr;   // Window target: the window (or child) the DC was got for
     POINT origin = {0, 0};     // screen (Screen) or window-picture (Window) point of the DC's (0, 0)
     HBITMAP bitmap = nullptr;  // Memory target: the selected bitmap
     HPEN pen = nullptr;

@@ -60,6 +60,9 @@ void Shown(HWND window, bool wasVisible, bool wasMinimized) {
     if (visible != wasVisible) {
         SendMessageA(window, WM_SHOWWINDOW, WPARAM(visible), 0);
     }
+    if (!visible && wasVisible) {
+        painting::ForgetUpdates(window);
+    }
     if (record->parent && visible != wasVisible) {
         InvalidateRect(record->parent, &record->rect, TRUE);
     }

@@ -1,6 +1,7 @@
 // The update area of each of our windows and WM_PAINT. Windows keep their pictures, so only what the
 // program invalidates is painted again; a parent repainting an area makes its children there repaint
-// after it, as they share its picture.
+// after it, as they share its picture. A window that isn't visible (itself or any window above it)
+// keeps no update area and gets no WM_PAINT: showing it repaints it whole.
 #include "platform/user/Painting.h"
 
 #include <algorithm>
@@ -44,9 +45,6 @@ void InvalidateChildren(HWND window, const RECT& area, bool erase) {
     Window* record = windows::Find(window);
     for (HWND child : record->children) {
         Window* childRecord = windows::Find(child);
-        if (!(childRecord->style & WS_VISIBLE)) {
-            continue;
-        }
         RECT overlap = IntersectRects(area, childRecord->rect);
         if (IsEmpty(overlap)) {
             continue;
@@ -61,7 +59,7 @@ void InvalidateChildren(HWND window, const RECT& area, bool erase) {
 void Invalidate(HWND window, const RECT& area, bool erase) {
     Window* record = windows::Find(window);
     OwnWindow* own = ownwindows::Find(window);
-    if (!record || !own) {
+    if (!record || !own || !windows::Visible(window)) {
         return;
     }
     RECT clipped = IntersectRects(area, ClientArea(window));
@@ -101,6 +99,21 @@ BOOL ValidateRect(HWND window, const RECT*) {
     record->paintPending = false;
     return TRUE;
 }
+
+namespace painting {
+
+void ForgetUpdates(HWND window) {
+    Window* record = windows::Find(window);
+    if (!record) {
+        return;
+    }
+    ValidateRect(window, nullptr);
+    for (HWND child : record->children) {
+        ForgetUpdates(child);
+    }
+}
+
+}  // namespace painting
 
 BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL) {
     OwnWindow* own = ownwindows::Find(window);
@@ -152,8 +165,9 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint) {
         return FALSE;
     }
     ReleaseDC(window, paint->hdc);
-    HWND top = windows::TopLevelOf(window);
-    CurrentBackend().PresentOwnWindow(top);
+    if (windows::Visible(window)) {
+        CurrentBackend().PresentOwnWindow(windows::TopLevelOf(window));
+    }
     return TRUE;
 }
 
@@ -161,7 +175,7 @@ namespace {
 
 void PaintPendingTree(HWND window) {
     Window* record = windows::Find(window);
-    if (!record) {
+    if (!record || !(record->style & WS_VISIBLE)) {
         return;
     }
     if (record->paintPending) {
@@ -187,6 +201,8 @@ BOOL UpdateWindow(HWND window) {
     if (!windows::Find(window)) {
         return FALSE;
     }
-    PaintPendingTree(window);
+    if (windows::Visible(window)) {
+        PaintPendingTree(window);
+    }
     return TRUE;
 }

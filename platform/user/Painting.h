@@ -22,3 +22,11 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);
 BOOL GetUpdateRect(HWND window, LPRECT rect, BOOL erase);
 BOOL UpdateWindow(HWND window);
+
+namespace painting {
+
+// A window being hidden drops the updates it and the windows below it waited for: nothing of them may
+// paint later, and showing it again repaints it whole anyway.
+void ForgetUpdates(HWND window);
+
+}  // namespace painting

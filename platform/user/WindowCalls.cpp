@@ -145,16 +145,7 @@ BOOL IsWindowVisible(HWND window) {
     if (window == windows::Desktop()) {
         return TRUE;
     }
-    Window* record = windows::Find(window);
-    if (!record) {
-        return FALSE;
-    }
-    for (; record; record = windows::Find(record->parent)) {
-        if (!(record->style & WS_VISIBLE)) {
-            return FALSE;
-        }
-    }
-    return TRUE;
+    return windows::Visible(window) ? TRUE : FALSE;
 }
 
 BOOL IsIconic(HWND window) {
@@ -226,8 +217,12 @@ BOOL SetWindowPos(HWND window, HWND insertAfter, int x, int y, int cx, int cy, U
         return CurrentBackend().SetForeignWindowPos(request) ? TRUE : FALSE;
     }
     RECT before = record->rect;
+    bool wasVisible = (record->style & WS_VISIBLE) != 0, wasMinimized = (record->style & WS_MINIMIZE) != 0;
     windows::ApplyWindowPos(request);
     ownevents::Moved(window, before, flags);
+    if (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) {
+        ownevents::Shown(window, wasVisible, wasMinimized);
+    }
     CurrentBackend().OwnWindowChanged(window);
     return TRUE;
 }

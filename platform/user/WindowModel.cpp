@@ -261,6 +261,19 @@ HWND TopLevelOf(HWND window) {
     return window;
 }
 
+bool Visible(HWND window) {
+    Window* record = Find(window);
+    if (!record) {
+        return false;
+    }
+    for (; record; record = Find(record->parent)) {
+        if (!(record->style & WS_VISIBLE)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ShownOnScreen(HWND window) {
     for (Window* record = Find(window); record; record = Find(record->parent)) {
         if (!(record->style & WS_VISIBLE) || (record->style & WS_MINIMIZE)) {
@@ -379,9 +392,10 @@ void Activate(HWND window) {
 
 namespace {
 
+// A hidden window and all below it are passed over: they don't paint.
 HWND PaintPendingBelow(HWND window) {
     Window* record = Find(window);
-    if (!record) {
+    if (!record || !(record->style & WS_VISIBLE)) {
         return nullptr;
     }
     if (record->paintPending) {
@@ -399,7 +413,7 @@ HWND PaintPendingBelow(HWND window) {
 
 HWND NextPaintPending(HWND filter) {
     if (filter) {
-        return PaintPendingBelow(filter);
+        return Visible(filter) ? PaintPendingBelow(filter) : nullptr;
     }
     for (HWND window : ZOrder()) {
         if (HWND found = PaintPendingBelow(window)) {

@@ -60,6 +60,9 @@ void SetTopmost(HWND window, bool topmost);
 RECT ScreenRect(HWND window);
 POINT ClientOrigin(HWND window);  // screen point of the client area's (0, 0)
 HWND TopLevelOf(HWND window);
+// WS_VISIBLE on the window and every ancestor (a minimized window stays visible). Only such a window
+// paints.
+bool Visible(HWND window);
 // Visible and not minimized, with every ancestor so.
 bool ShownOnScreen(HWND window);
 // The deepest shown window at a screen point (the desktop when none).
@@ -73,8 +76,8 @@ void ApplyShow(HWND window, int command);
 // Brings a top-level window to the top of its band and makes it the foreground window.
 void Activate(HWND window);
 
-// The first window (in Z order, parents before children) of `filter` or its descendants (any window
-// when null) that waits for WM_PAINT, or null.
+// The first visible window (in Z order, parents before children) of `filter` or its descendants (any
+// window when null) that waits for WM_PAINT, or null.
 HWND NextPaintPending(HWND filter);
 // Whether `window` is `ancestor` or lies below it.
 bool IsSelfOrDescendant(HWND window, HWND ancestor);

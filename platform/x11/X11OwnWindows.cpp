@@ -13,6 +13,7 @@
 #include "platform/user/Messages.h"
 #include "platform/user/NonClient.h"
 #include "platform/user/OwnWindows.h"
+#include "platform/user/Painting.h"
 #include "platform/user/User.h"
 #include "platform/user/WindowModel.h"
 #include "platform/x11/X11Desktop.h"
@@ -51,17 +52,6 @@ OwnWindowParams ParamsOf(const Window& record, XId transientFor) {
     params.width = std::max<int>(record.rect.right - record.rect.left - frame.left - frame.right, 1);
     params.height = std::max<int>(record.rect.bottom - record.rect.top - frame.top - frame.bottom, 1);
     return params;
-}
-
-void InvalidateTree(HWND window) {
-    Window* record = windows::Find(window);
-    if (!record) {
-        return;
-    }
-    record->paintPending = true;
-    for (HWND child : record->children) {
-        InvalidateTree(child);
-    }
 }
 
 UINT ButtonMessage(int button, bool down) {
@@ -112,8 +102,12 @@ void X11Desktop::PresentOwnWindow(HWND window) {
     if (!record || record->owner != WindowOwner::Ours || !own_.WindowOf(KeyOf(top))) {
         return;
     }
-    // A new title or style is painted too: the X window follows before its pixels go.
+    // A new title or style is painted too: the X window follows before its pixels go. A hidden window
+    // has nothing to show; it is presented whole when it is mapped again (its Expose).
     own_.Update(KeyOf(top), ParamsOf(*record, OwnerXWindow(top)));
+    if (!(record->style & WS_VISIBLE)) {
+        return;
+    }
     RECT frame = ManagedFrame(*record);
     own_.Present(KeyOf(top), record->picture, frame.left, frame.top);
 }
@@ -220,7 +214,7 @@ void X11Desktop::NoteConfigured(HWND window, const XNote& note) {
                    rect.bottom - rect.top != record->rect.bottom - record->rect.top;
     windows::SetRect(window, rect, RGB(255, 255, 255));
     if (resized) {
-        InvalidateTree(window);
+        InvalidateRect(window, nullptr, TRUE);
     }
     dirty_ = true;
 }

@@ -14,9 +14,13 @@
 #include "app/DisplayTables.h"
 #include "app/Options.h"
 #include "app/ShellGlobals.h"
+#include "app/TextSlots.h"
+#include "common/ScreenLayout.h"
+#include "engine/Engine.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/WindowModel.h"
 #include "screen/GameWindowSearch.h"
+#include "screen/ScreenScan.h"
 #include "tests/app/AppFixture.h"
 #include "tests/platform/UserActions.h"
 
@@ -98,6 +102,57 @@ protected:
         dialog.DoModal();
         ForgetStartUpIcons();
         return size;
+    }
+
+    // What a dialog of its own shows in its client collapsed, four watching ticks after Collapse, and
+    // then expanded again. With `game` (a ScreenString) the chart shows that hand and a hint before the
+    // collapse and again at every tick, as the watch does with hints on; empty, there is no game.
+    struct Looks {
+        std::unique_ptr<Canvas> collapsed;
+        std::unique_ptr<Canvas> expanded;
+        RECT status = {};
+    };
+    Looks CollapseAndExpand(const std::string& game) {
+        CBaseTemplateDlg dialog;
+        Looks looks;
+        auto showGame = [&] {
+            if (!game.empty()) {
+                // The hand's tiles are seen, as tracking has it.
+                for (size_t p = 0; p + 1 < size_t(screen_layout::kHandLength) && game[p] != '.'; p += 2) {
+                    MarkTileSeen(game[p], game[p + 1]);
+                }
+                dialog.display.SetState(game);
+                dialog.display.ShowHint({46, 10});
+            }
+        };
+        auto capture = [&](std::unique_ptr<Canvas>& into) {
+            RECT client;
+            ::GetClientRect(dialog.m_hWnd, &client);
+            into = std::make_unique<Canvas>(client.right, client.bottom);
+            CaptureClient(dialog.m_hWnd, *into);
+        };
+        user::Script script;
+        script.Then(10, [&] {
+            showGame();
+            user::Click(::GetDlgItem(dialog.m_hWnd, 1006));
+        });
+        for (int tick = 0; tick < 4; ++tick) {
+            script.Then(500, showGame);
+        }
+        script.Then(100, [&] {
+            capture(looks.collapsed);
+            looks.status = dialog.TextRect(kStatusSlot);
+            user::Click(::GetDlgItem(dialog.m_hWnd, 1006));
+        });
+        script.Then(100, [&] {
+            capture(looks.expanded);
+            ::PostMessageA(dialog.m_hWnd, WM_CLOSE, 0, 0);
+        });
+        script.Start();
+        dialog.DoModal();
+        ForgetStartUpIcons();
+        EXPECT_EQ(script.Done(), 7u) << "the dialog ended before its script";
+        return looks;
     }
 
     std::unique_ptr<CBaseTemplateDlg> dialog_;
@@ -221,6 +276,27 @@ TEST_F(MainDialogTest, CollapseAndExpandMoveByTheOffsetAndShowHintFollowsAutoPla
          {100, [&] { user::Click(Item(1006)); }},
          {100, [&] { EXPECT_TRUE(::IsWindowEnabled(Item(1004))); }}});
     EXPECT_EQ(texts, (std::vector<std::string>{"Expand", "Collapse"}));
+}
+
+// Collapsed during a game, the hidden chart stays hidden however often the watch repaints it: the
+// collapsed dialog shows what it shows without a game, the status line aside. Expanded, the chart is
+// back.
+TEST_F(MainDialogTest, CollapsedDuringAGameTheHiddenChartDrawsNothingUntilExpanded) {
+    const std::string hand = "65534431201160";
+    std::string game(kScreenStringLength, '.');
+    game.replace(0, hand.size(), hand);
+    game[43] = 'D';
+    game[48] = 'X';
+    const Looks withGame = CollapseAndExpand(game);
+    const Looks without = CollapseAndExpand("");
+    ASSERT_TRUE(withGame.collapsed && without.collapsed && withGame.expanded && without.expanded);
+    ASSERT_EQ(withGame.collapsed->height(), without.collapsed->height());
+    EXPECT_EQ(withGame.collapsed->DifferencesOutside(*without.collapsed, withGame.status), 0)
+        << "the buttons and the skin show, not the chart";
+    const POINT tile = TileLayout[1];  // "65", in the hand: green
+    const int x = kChartOrigin + tile.x + 2, y = kChartOrigin + tile.y + 2;
+    EXPECT_EQ(withGame.expanded->At(x, y), ArtPixel(167, 1, 1)) << "expanded, the chart shows the hand";
+    EXPECT_NE(without.expanded->At(x, y), ArtPixel(167, 1, 1));
 }
 
 // 100 ms after a minimize with MinimizeToTray the dialog leaves the screen for the tray; a double click

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,12 @@ protected:
     HWND Make(const RECT& r, COLORREF colour, DWORD style = WS_POPUP | WS_VISIBLE) {
         HWND window = CreateWindowExA(0, "PaintingTestWindow", "Painter", style, r.left, r.top,
                                       r.right - r.left, r.bottom - r.top, nullptr, nullptr, nullptr, nullptr);
+        SetWindowLongPtrA(window, GWLP_USERDATA, LONG_PTR(colour));
+        return window;
+    }
+    HWND MakeChild(HWND parent, const RECT& r, COLORREF colour, DWORD style = WS_CHILD | WS_VISIBLE) {
+        HWND window = CreateWindowExA(0, "PaintingTestWindow", "", style, r.left, r.top, r.right - r.left,
+                                      r.bottom - r.top, parent, nullptr, nullptr, nullptr);
         SetWindowLongPtrA(window, GWLP_USERDATA, LONG_PTR(colour));
         return window;
     }
@@ -124,6 +132,97 @@ TEST_F(OwnWindowPaintingTest, ResizingSendsWmSizeAndMinimizingSendsTheMinimizedK
     }
     EXPECT_EQ(sizes, (std::vector<std::string>{"size 200x128", "size 0x0", "size 200x128"}));
     DestroyWindow(window);
+}
+
+// A window that isn't visible, or lies inside one that isn't, never paints, however a paint comes: the
+// queue, UpdateWindow, WM_PAINT sent to it, or drawing through its own DC. It shares its top-level
+// window's picture, so a paint of its own would cover what the parent shows there. What it was due to
+// paint when hidden is forgotten: showing it again paints it once, whole.
+TEST_F(OwnWindowPaintingTest, AHiddenWindowNeverPaintsOverItsParent) {
+    const COLORREF red = RGB(200, 30, 30), yellow = RGB(220, 200, 40), blue = RGB(30, 30, 200);
+    const std::string wholeChild = "paint 0,0 60,40";  // only the child has a client of 60 x 40
+    struct Hiding {
+        const char* name;
+        bool hidesMiddle;  // the child's parent is hidden instead of the child
+        std::function<void(HWND)> hide, show;
+    };
+    const Hiding hidings[] = {
+        {"ShowWindow", false, [](HWND w) { ShowWindow(w, SW_HIDE); }, [](HWND w) { ShowWindow(w, SW_SHOW); }},
+        {"SetWindowPos", false,
+         [](HWND w) {
+             SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_HIDEWINDOW);
+         },
+         [](HWND w) {
+             SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+         }},
+        {"its parent hidden", true, [](HWND w) { ShowWindow(w, SW_HIDE); },
+         [](HWND w) { ShowWindow(w, SW_SHOW); }},
+    };
+    auto fillThroughDC = [](HDC (*get)(HWND), HWND w) {
+        HDC dc = get(w);
+        RECT all = {0, 0, 60, 40};
+        HBRUSH brush = CreateSolidBrush(RGB(0, 160, 0));
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+        ReleaseDC(w, dc);
+    };
+    struct Way {
+        const char* name;
+        bool queued;  // the layer decides whether WM_PAINT comes (sent straight, it always reaches the
+                      // procedure)
+        std::function<void(HWND)> paint;
+    };
+    const Way ways[] = {
+        {"invalidated, then the queue runs", true,
+         [&](HWND w) {
+             InvalidateRect(w, nullptr, TRUE);
+             Desktop().RunFor(10);
+         }},
+        {"invalidated, then UpdateWindow", true,
+         [&](HWND w) {
+             InvalidateRect(w, nullptr, TRUE);
+             UpdateWindow(w);
+             UpdateWindow(GetAncestor(w, GA_ROOT));
+         }},
+        {"WM_PAINT sent straight", false, [](HWND w) { SendMessageA(w, WM_PAINT, 0, 0); }},
+        {"drawn through GetDC", true, [&](HWND w) { fillThroughDC(GetDC, w); }},
+        {"drawn through GetWindowDC", true, [&](HWND w) { fillThroughDC(GetWindowDC, w); }},
+    };
+    for (const Hiding& hiding : hidings) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(hiding.name) + " / " + way.name);
+            HWND parent = Make(RECT{100, 100, 300, 200}, red);
+            HWND middle = MakeChild(parent, RECT{20, 20, 120, 80}, yellow);
+            HWND child = MakeChild(middle, RECT{10, 10, 70, 50}, blue);
+            Desktop().RunFor(10);
+            ASSERT_EQ(ScreenPixel(160, 150), blue);
+            // Due to paint when it goes: that paint is dropped with it.
+            InvalidateRect(child, nullptr, TRUE);
+            hiding.hide(hiding.hidesMiddle ? middle : child);
+            RECT update;
+            EXPECT_FALSE(GetUpdateRect(child, &update, FALSE)) << "hidden, it keeps no update";
+            log_.clear();
+            Desktop().RunFor(10);
+            EXPECT_EQ(std::count(log_.begin(), log_.end(), wholeChild), 0);
+            EXPECT_EQ(ScreenPixel(160, 150), hiding.hidesMiddle ? red : yellow) << "the parent shows there";
+            const Surface& picture = windows::Find(parent)->picture;
+            std::vector<uint8_t> before(picture.Bits(), picture.Bits() + picture.SizeBytes());
+            log_.clear();
+            way.paint(child);
+            if (way.queued) {
+                EXPECT_TRUE(log_.empty()) << "no WM_PAINT, no erase";
+            }
+            EXPECT_FALSE(GetUpdateRect(child, &update, FALSE));
+            EXPECT_TRUE(std::equal(before.begin(), before.end(), picture.Bits()))
+                << "the picture is untouched";
+            log_.clear();
+            hiding.show(hiding.hidesMiddle ? middle : child);
+            Desktop().RunFor(10);
+            EXPECT_EQ(std::count(log_.begin(), log_.end(), wholeChild), 1) << "shown: painted once, whole";
+            EXPECT_EQ(ScreenPixel(160, 150), blue);
+            DestroyWindow(parent);
+        }
+    }
 }
 
 }  // namespace

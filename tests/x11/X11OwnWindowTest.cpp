@@ -197,6 +197,38 @@ TEST_F(X11OwnWindowTest, OwnerDrawnChildButtonAppearsOnTheScreen) {
     EXPECT_EQ(ScreenAt(POINT{x + 90, y + 65}), kOwnerDrawn);
 }
 
+// A hidden child draws nothing when the manager resizes the window and everything repaints; shown, it
+// appears.
+TEST_F(X11OwnWindowTest, AHiddenChildStaysOffTheScreenWhenTheManagerResizesTheWindow) {
+    HWND window = CreateWindowExA(0, "ZemboX11Test", "Zembo test", kDialogStyle | WS_THICKFRAME, 200, 200,
+                                  300, 200, nullptr, nullptr, nullptr, nullptr);
+    window_ = window;
+    HWND child = CreateWindowExA(0, WC_BUTTON, "", WS_CHILD | BS_OWNERDRAW, 40, 50, 100, 30, window,
+                                 reinterpret_cast<HMENU>(1003), nullptr, nullptr);
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    x11::XId id = Desktop().XWindowOf(window);
+    ASSERT_TRUE(PumpUntil([&] { return Client().FrameExtents(id).size() == 4; }));
+    int x = 0, y = 0;
+    ASSERT_TRUE(PumpUntil([&] {
+        Client().ClientOrigin(id, x, y);
+        return ScreenAt(POINT{x + 90, y + 65}) == kFace;
+    }));
+    RECT before = {};
+    GetClientRect(window, &before);
+    Client().Resize(id, int(before.right) + 40, int(before.bottom) + 30);
+    ASSERT_TRUE(PumpUntil([&] {
+        RECT now = {};
+        GetClientRect(window, &now);
+        return now.right == before.right + 40 && !GetUpdateRect(window, nullptr, FALSE);
+    })) << "the manager resizes it and it repaints";
+    Client().ClientOrigin(id, x, y);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenAt(POINT{x + 250, y + 10}) == kFace; }));
+    EXPECT_EQ(ScreenAt(POINT{x + 90, y + 65}), kFace);
+    ShowWindow(child, SW_SHOW);
+    EXPECT_TRUE(PumpUntil([&] { return ScreenAt(POINT{x + 90, y + 65}) == kOwnerDrawn; }));
+}
+
 TEST_F(X11OwnWindowTest, CloseBoxAndMinimizeComeBackAsMessages) {
     HWND window = Open(kDialogStyle);
     x11::XId id = Desktop().XWindowOf(window);

@@ -236,6 +236,11 @@ void XTestClient::Iconify(XId window) {
     server_.Sync();
 }
 
+void XTestClient::Resize(XId window, int w, int h) {
+    XResizeWindow(server_.Raw(), window, unsigned(w), unsigned(h));
+    server_.Sync();
+}
+
 std::vector<PointerEvent> XTestClient::TakePointerEvents(XId window) {
     server_.Sync();
     Display* display = server_.Raw();

@@ -65,6 +65,8 @@ public:
     // The window manager's close box and minimize, as it would send or do them.
     void SendDeleteWindow(XId window);
     void Iconify(XId window);
+    // Asks for a new size of a client window, as a user dragging its frame does.
+    void Resize(XId window, int w, int h);
 
     // Pointer events received so far (waits until the server has delivered everything sent); those of
     // other windows are kept for their own turn.
