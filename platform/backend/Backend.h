@@ -83,6 +83,10 @@ public:
     virtual bool ShowForeignWindow(HWND window, int command) = 0;
     virtual bool ActivateForeignWindow(HWND window) = 0;
 
+    // The class another program's window really has where the desktop names classes its own way (see
+    // NativeClassName); empty when the model's class name is the window's own.
+    virtual std::string NativeClassName(HWND) { return std::string(); }
+
     virtual void OwnWindowChanged(HWND window) = 0;
     virtual void PresentOwnWindow(HWND window) = 0;
 

@@ -175,6 +175,17 @@ void X11Desktop::Mirror(const ClientWindow& client) {
     record->exStyle = client.above || client.unmanaged ? WS_EX_TOPMOST : 0;
 }
 
+// The mirror keeps the class name the window search expects; a person reading about the window wants
+// the one the window carries.
+std::string X11Desktop::NativeClassName(HWND window) {
+    for (auto& entry : foreign_) {
+        if (entry.second == window) {
+            return WmClass(server_, entry.first);
+        }
+    }
+    return std::string();
+}
+
 void X11Desktop::DropGoneClients(const std::vector<XId>& seen) {
     for (auto it = foreign_.begin(); it != foreign_.end();) {
         if (std::find(seen.begin(), seen.end(), it->first) == seen.end()) {

@@ -59,6 +59,8 @@ public:
     bool ShowForeignWindow(HWND window, int command) override;
     bool ActivateForeignWindow(HWND window) override;
 
+    std::string NativeClassName(HWND window) override;
+
     void OwnWindowChanged(HWND window) override;
     void PresentOwnWindow(HWND window) override;
 

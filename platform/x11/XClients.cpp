@@ -175,6 +175,17 @@ bool ReadClient(XServer& server, XId id, ClientWindow& out) {
     return true;
 }
 
+std::string WmClass(XServer& server, XId window) {
+    // WM_CLASS holds "instance\0class\0".
+    std::string both = server.Text(window, XA_WM_CLASS);
+    std::string instance = both.substr(0, both.find('\0'));
+    std::string className = ClassPart(server, window);
+    if (instance.empty() || className.empty() || className == both) {
+        return instance.empty() ? className : instance;
+    }
+    return instance + "." + className;
+}
+
 // The browsers draw their pages inside windows of these classes elsewhere, and the window search
 // looks for them by those names.
 std::string MappedClassName(const std::string& wmClass) {
