@@ -305,6 +305,11 @@ TEST_F(X11OwnWindowTest, AnOwnedWindowStaysAboveItsOwner) {
     DestroyWindow(owned);
 }
 
+TEST_F(X11OwnWindowTest, TheWindowSaysWhichProcessOwnsIt) {
+    HWND window = Open(kDialogStyle);
+    EXPECT_EQ(Client().OwningProcess(Desktop().XWindowOf(window)), long(getpid()));
+}
+
 NOTIFYICONDATAA TrayData(HWND window) {
     NOTIFYICONDATAA data = {};
     data.cbSize = sizeof data;
