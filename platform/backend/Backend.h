@@ -115,6 +115,11 @@ protected:
     virtual POINT DesktopDpi() = 0;
 };
 
+// Tells a window that its notification-area icons are gone with the notification area that showed them.
+// It is told as the platform tells every window when its taskbar starts again, by the registered
+// "TaskbarCreated" message, posted: either way the icons the window had are no longer shown.
+void TellTrayIconsGone(HWND window);
+
 // The backend in use; a simulated desktop unless another was installed.
 Backend& CurrentBackend();
 void InstallBackend(std::unique_ptr<Backend> backend);

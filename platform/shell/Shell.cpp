@@ -5,6 +5,8 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/kernel/Path.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Windowing.h"
 
 BOOL Shell_NotifyIconA(DWORD message, PNOTIFYICONDATAA data) {
     if (!data) {
@@ -26,6 +28,10 @@ BOOL Shell_NotifyIconA(DWORD message, PNOTIFYICONDATAA data) {
         icon.tip = std::string(data->szTip, strnlen(data->szTip, sizeof(data->szTip)));
     }
     return backend.AddTrayIcon(icon) ? TRUE : FALSE;
+}
+
+void TellTrayIconsGone(HWND window) {
+    PostMessageA(window, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
 }
 
 HINSTANCE ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int) {

@@ -47,6 +47,19 @@ bool SimDesktop::DeleteTrayIcon(HWND window, UINT id) {
     return true;
 }
 
+void SimDesktop::EndTray() {
+    settings_.hasTray = false;
+    std::vector<TrayIconRecord> gone;
+    gone.swap(trayIcons_);
+    for (size_t i = 0; i < gone.size(); ++i) {
+        bool toldBefore = std::any_of(gone.begin(), gone.begin() + long(i),
+                                      [&](const TrayIconRecord& icon) { return icon.window == gone[i].window; });
+        if (!toldBefore) {
+            TellTrayIconsGone(gone[i].window);
+        }
+    }
+}
+
 bool SimDesktop::PlaySoundFile(const std::string& path) {
     playedSounds_.push_back(path);
     return true;

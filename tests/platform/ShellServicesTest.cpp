@@ -14,6 +14,7 @@
 
 #include "platform/shell/ChildProcess.h"
 #include "tests/platform/OwnWindowsTestBase.h"
+#include "tests/platform/PlatformTestHelpers.h"
 
 namespace {
 
@@ -61,6 +62,38 @@ TEST_F(ShellServicesTest, TheTrayShowsTheIconAndPassesTheUsersActionsOn) {
     EXPECT_FALSE(Desktop().ClickTrayIcon(owner, 1, WM_RBUTTONDOWN));
     DestroyWindow(owner);
     callbacks = nullptr;
+}
+
+// The notification area goes away: its icons go with it, each window that had one is told once, and
+// no icon can be added until there is a notification area again.
+TEST_F(ShellServicesTest, ATrayThatGoesAwayTellsTheWindowsOfItsIcons) {
+    const UINT gone = RegisterWindowMessageA("TaskbarCreated");
+    std::vector<std::pair<HWND, UINT>> seen;
+    auto recorder = [&](HWND window, UINT message, WPARAM, LPARAM) {
+        seen.emplace_back(window, message);
+        return LRESULT(0);
+    };
+    HWND first = MakeOwnWindow(RECT{0, 0, 10, 10}, recorder);
+    HWND second = MakeOwnWindow(RECT{0, 0, 10, 10}, recorder);
+    HWND none = MakeOwnWindow(RECT{0, 0, 10, 10}, recorder);
+    for (auto [window, id] : {std::pair<HWND, UINT>{first, 1}, {first, 2}, {second, 1}}) {
+        NOTIFYICONDATAA data = {};
+        data.hWnd = window;
+        data.uID = id;
+        ASSERT_TRUE(Shell_NotifyIconA(NIM_ADD, &data));
+    }
+    seen.clear();
+    Desktop().EndTray();
+    Desktop().RunFor(10);
+    EXPECT_EQ(seen, (std::vector<std::pair<HWND, UINT>>{{first, gone}, {second, gone}}));
+    EXPECT_TRUE(Desktop().TrayIcons().empty());
+    NOTIFYICONDATAA data = {};
+    data.hWnd = none;
+    data.uID = 1;
+    EXPECT_FALSE(Shell_NotifyIconA(NIM_ADD, &data)) << "no notification area";
+    for (HWND window : {first, second, none}) {
+        DestroyWindow(window);
+    }
 }
 
 TEST_F(ShellServicesTest, SoundsAndOpenedAddressesAreRecordedAsAsked) {
