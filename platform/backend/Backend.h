@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/WinTypes.h"
 #include "platform/user/Input.h"
@@ -115,10 +116,10 @@ protected:
     virtual POINT DesktopDpi() = 0;
 };
 
-// Tells a window that its notification-area icons are gone with the notification area that showed them.
-// It is told as the platform tells every window when its taskbar starts again, by the registered
-// "TaskbarCreated" message, posted: either way the icons the window had are no longer shown.
-void TellTrayIconsGone(HWND window);
+// Tells the windows whose notification-area icons went with the notification area that showed them,
+// each once, as the platform tells every window when its taskbar starts again: by the registered
+// "TaskbarCreated" message, posted. Either way the icons the window had are no longer shown.
+void TellTrayIconsGone(const std::vector<TrayIconRecord>& gone);
 
 // The backend in use; a simulated desktop unless another was installed.
 Backend& CurrentBackend();

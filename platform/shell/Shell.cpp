@@ -1,5 +1,6 @@
 #include "platform/shell/Shell.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -30,8 +31,14 @@ BOOL Shell_NotifyIconA(DWORD message, PNOTIFYICONDATAA data) {
     return backend.AddTrayIcon(icon) ? TRUE : FALSE;
 }
 
-void TellTrayIconsGone(HWND window) {
-    PostMessageA(window, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
+void TellTrayIconsGone(const std::vector<TrayIconRecord>& gone) {
+    const UINT message = RegisterWindowMessageA("TaskbarCreated");
+    for (auto icon = gone.begin(); icon != gone.end(); ++icon) {
+        auto sameWindow = [&](const TrayIconRecord& other) { return other.window == icon->window; };
+        if (std::none_of(gone.begin(), icon, sameWindow)) {
+            PostMessageA(icon->window, message, 0, 0);
+        }
+    }
 }
 
 HINSTANCE ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int) {

@@ -51,13 +51,7 @@ void SimDesktop::EndTray() {
     settings_.hasTray = false;
     std::vector<TrayIconRecord> gone;
     gone.swap(trayIcons_);
-    for (size_t i = 0; i < gone.size(); ++i) {
-        bool toldBefore = std::any_of(gone.begin(), gone.begin() + long(i),
-                                      [&](const TrayIconRecord& icon) { return icon.window == gone[i].window; });
-        if (!toldBefore) {
-            TellTrayIconsGone(gone[i].window);
-        }
-    }
+    TellTrayIconsGone(gone);
 }
 
 bool SimDesktop::PlaySoundFile(const std::string& path) {

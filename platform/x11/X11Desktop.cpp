@@ -103,7 +103,9 @@ HWND X11Desktop::HandleOf(XId window) const {
 }
 
 void X11Desktop::ReadEvents() {
+    bool trayChanged = false;
     for (const XNote& note : DrainEvents(server_)) {
+        trayChanged = trayChanged || tray_.Concerns(note.window);
         if (tray_.IsIcon(note.window)) {
             HandleTrayNote(note);
         } else if (own_.KeyOf(note.window)) {
@@ -111,6 +113,9 @@ void X11Desktop::ReadEvents() {
         } else {
             dirty_ = true;
         }
+    }
+    if (trayChanged) {
+        DropLostTrayIcons();
     }
 }
 

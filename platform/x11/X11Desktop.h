@@ -99,6 +99,7 @@ private:
     void NoteConfigured(HWND window, const XNote& note);
     void NotePointer(HWND window, const XNote& note);
     void HandleTrayNote(const XNote& note);
+    void DropLostTrayIcons();
     void FollowCursor();
 
     XServer server_;
