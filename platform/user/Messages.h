@@ -73,9 +73,6 @@
 
 BOOL PostMessageA(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
-// A message number of its own for a name that programs agree on (0xC000 to 0xFFFF, the same for the same
-// name in any case for the life of the process); 0 for no name or when every number is taken.
-UINT RegisterWindowMessageA(LPCSTR name);
 BOOL PeekMessageA(LPMSG msg, HWND window, UINT filterMin, UINT filterMax, UINT removeFlags);
 BOOL TranslateMessage(const MSG* msg);
 LRESULT DispatchMessageA(const MSG* msg);
