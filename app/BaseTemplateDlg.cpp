@@ -23,6 +23,9 @@ constexpr DWORD kTrayRecordSize = 488;
 constexpr int kButtonWidth = 94;
 constexpr int kButtonHeight = 30;
 
+// Sent when the notification area is started again, or has gone: the icons it showed are gone.
+const UINT kTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CBaseTemplateDlg, CSkinDialog)
@@ -46,6 +49,7 @@ ON_COMMAND(ID_ROOM_SOCIAL, &CBaseTemplateDlg::OnRoomSocial)
 ON_COMMAND(ID_ABOUT, &CBaseTemplateDlg::OnAbout)
 ON_MESSAGE(WM_USER + 25, &CBaseTemplateDlg::OnTrayNotify)
 ON_COMMAND(ID_TRAY_RESTORE, &CBaseTemplateDlg::OnTrayRestore)
+ON_REGISTERED_MESSAGE(kTaskbarCreated, &CBaseTemplateDlg::OnTaskbarCreated)
 ON_WM_CLOSE()
 ON_WM_TIMER()
 ON_BN_CLICKED(IDC_SHOW_HINT, &CBaseTemplateDlg::OnShowHint)

@@ -55,6 +55,7 @@ protected:
     void OnLButtonUp(UINT flags, CPoint point);
     LRESULT OnTrayNotify(WPARAM iconId, LPARAM mouseMessage);
     void OnTrayRestore();
+    LRESULT OnTaskbarCreated(WPARAM, LPARAM);
     void OnClose();
 
     void OnProgramOptions();

@@ -67,6 +67,16 @@ void CBaseTemplateDlg::OnTrayRestore() {
     Shell_NotifyIconA(NIM_DELETE, &TrayIconData);
 }
 
+// The notification area went away with the icon in it (a panel restarted, the desktop's tray replaced):
+// hidden with nothing left to bring it back, the dialog would be lost, so it comes back as Restore
+// brings it. A notification area that comes later gets the icon at the next minimize.
+LRESULT CBaseTemplateDlg::OnTaskbarCreated(WPARAM, LPARAM) {
+    if (!::IsWindowVisible(m_hWnd)) {
+        OnTrayRestore();
+    }
+    return 0;
+}
+
 void CBaseTemplateDlg::OnClose() {
     Shell_NotifyIconA(NIM_DELETE, &TrayIconData);
     CSkinDialog::OnClose();

@@ -12,21 +12,35 @@ std::string ReportText(const std::string& said, const std::string& source, HWND 
     if (!window || !IsWindow(window)) {
         return text + "Game window: none\n";
     }
-    char title[256] = "", className[256] = "";
+    char title[256] = "";
     GetWindowTextA(window, title, sizeof(title));
-    GetClassNameA(window, className, sizeof(className));
     RECT r;
     GetWindowRect(window, &r);
     char line[128];
     std::snprintf(line, sizeof(line), "Rectangle: %ld, %ld, %ld, %ld\n", long(r.left), long(r.top),
                   long(r.right), long(r.bottom));
-    return text + "Game window title: " + title + "\nGame window class: " + className + "\n" + line;
+    return text + "Game window title: " + title + "\nGame window class: " + NativeClassName(window) + "\n" +
+           line;
 }
 
-bool WriteWindowPicture(HWND window, const std::string& path) {
+namespace {
+
+bool Fail(std::string* why, const char* reason) {
+    if (why) {
+        *why = reason;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool WriteWindowPicture(HWND window, const std::string& path, std::string* why) {
     RECT r;
-    if (!window || !GetWindowRect(window, &r) || r.right <= r.left || r.bottom <= r.top) {
-        return false;
+    if (!window || !GetWindowRect(window, &r)) {
+        return Fail(why, "the game window is gone");
+    }
+    if (r.right <= r.left || r.bottom <= r.top) {
+        return Fail(why, "the game window has no area to picture");
     }
     int width = r.right - r.left, height = r.bottom - r.top;
     HDC source = GetWindowDC(window);
@@ -50,7 +64,7 @@ bool WriteWindowPicture(HWND window, const std::string& path) {
     DeleteDC(memory);
     ReleaseDC(window, source);
     if (rows != height) {
-        return false;
+        return Fail(why, "the game window's pixels could not be read");
     }
     std::vector<uint8_t> rgb(size_t(width) * size_t(height) * 3);
     for (int y = 0; y < height; ++y) {
@@ -63,5 +77,5 @@ bool WriteWindowPicture(HWND window, const std::string& path) {
         }
     }
     // Whole or not at all: a report written over an older one never leaves half a picture.
-    return WriteBmpFile(ToNativePath(path.c_str()), width, height, rgb.data());
+    return WriteBmpFile(ToNativePath(path.c_str()), width, height, rgb.data(), why);
 }

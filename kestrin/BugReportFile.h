@@ -7,5 +7,6 @@
 
 // The report's text: the user's words, the source, and the window's title, class and rectangle.
 std::string ReportText(const std::string& said, const std::string& source, HWND window);
-// Writes the window's picture as a 24-bit BMP file; false when there is no window or no file.
-bool WriteWindowPicture(HWND window, const std::string& path);
+// Writes the window's picture as a 24-bit BMP file; false, with the reason in `why` (when given), when
+// there is no window, no picture of it or no file.
+bool WriteWindowPicture(HWND window, const std::string& path, std::string* why = nullptr);

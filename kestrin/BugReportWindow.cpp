@@ -2,8 +2,10 @@
 // (the program's timers keep running) until the user saves or cancels.
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 #include "kestrin/BugReportFile.h"
 #include "kestrin/Kestrin.h"
@@ -13,6 +15,8 @@
 namespace {
 
 const char kClassName[] = "libBRDlg";
+const char kTextName[] = "BugReport.txt";
+const char kPictureName[] = "BugReport.bmp";
 const char kTitle[] = "Send Bug Report";
 const int kTextId = 100;
 const int kWidth = 400, kHeight = 230;
@@ -29,11 +33,24 @@ void SayNotSaved(HWND self, const std::string& path, const std::string& why) {
     MessageBoxA(self, message.c_str(), kTitle, MB_OK | MB_ICONERROR);
 }
 
+// A report without a picture leaves none of an earlier report beside it, which would pass for its own.
+// Only a file is removed: anything else of that name is not a picture of ours.
+bool RemoveOldPicture(const std::string& pictureFile, std::string* why) {
+    std::error_code error;
+    const std::filesystem::file_status found = std::filesystem::symlink_status(pictureFile, error);
+    if (!std::filesystem::exists(found) || std::filesystem::is_directory(found) ||
+        std::filesystem::remove(pictureFile, error) || !error) {
+        return true;
+    }
+    *why = error.message();
+    return false;
+}
+
 void Save(HWND self, const Report& report) {
     char said[4096] = "";
     GetDlgItemTextA(self, kTextId, said, sizeof(said));
     std::string why;
-    const std::string text = ProgramFilePath("BugReport.txt", &why);
+    const std::string text = ProgramFilePath(kTextName, &why);
     if (text.empty()) {
         SayNotSaved(self, "", why);
         return;
@@ -50,13 +67,18 @@ void Save(HWND self, const Report& report) {
         SayNotSaved(self, textFile, std::strerror(errno));
         return;
     }
+    // The picture lies beside the text it belongs to, wherever that went.
+    const std::string picture = text.substr(0, text.size() - std::strlen(kTextName)) + kPictureName;
+    const std::string pictureFile = ToNativePath(picture.c_str());
     if (report.window && IsWindow(report.window)) {
-        const std::string picture = ProgramFilePath("BugReport.bmp", &why);
-        if (picture.empty()) {
-            SayNotSaved(self, "", why);
-        } else if (!WriteWindowPicture(report.window, picture)) {
-            SayNotSaved(self, ToNativePath(picture.c_str()), std::strerror(errno));
+        if (!WriteWindowPicture(report.window, picture, &why)) {
+            SayNotSaved(self, pictureFile, why);
         }
+    } else if (!RemoveOldPicture(pictureFile, &why)) {
+        const std::string message =
+            "The bug report was saved, but the picture of an earlier report beside it, " + pictureFile +
+            ", could not be removed: " + why + ".";
+        MessageBoxA(self, message.c_str(), kTitle, MB_OK | MB_ICONERROR);
     }
 }
 

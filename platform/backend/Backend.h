@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/WinTypes.h"
 #include "platform/user/Input.h"
@@ -83,6 +84,10 @@ public:
     virtual bool ShowForeignWindow(HWND window, int command) = 0;
     virtual bool ActivateForeignWindow(HWND window) = 0;
 
+    // The class another program's window really has where the desktop names classes its own way (see
+    // NativeClassName); empty when the model's class name is the window's own.
+    virtual std::string NativeClassName(HWND) { return std::string(); }
+
     virtual void OwnWindowChanged(HWND window) = 0;
     virtual void PresentOwnWindow(HWND window) = 0;
 
@@ -110,6 +115,11 @@ protected:
     // The resolution the desktop is set to, as it is set; Dpi() is what the platform makes of it.
     virtual POINT DesktopDpi() = 0;
 };
+
+// Tells the windows whose notification-area icons went with the notification area that showed them,
+// each once, as the platform tells every window when its taskbar starts again: by the registered
+// "TaskbarCreated" message, posted. Either way the icons the window had are no longer shown.
+void TellTrayIconsGone(const std::vector<TrayIconRecord>& gone);
 
 // The backend in use; a simulated desktop unless another was installed.
 Backend& CurrentBackend();

@@ -275,9 +275,13 @@ std::vector<uint8_t> BmpFileBytes(int32_t width, int32_t height, const uint8_t* 
     return out;
 }
 
-bool WriteBmpFile(const std::string& path, int32_t width, int32_t height, const uint8_t* rgb) {
-    return WriteWholeFile(path, [&](FILE* file) {
-        const std::vector<uint8_t> bytes = BmpFileBytes(width, height, rgb);
-        return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    });
+bool WriteBmpFile(const std::string& path, int32_t width, int32_t height, const uint8_t* rgb,
+                  std::string* why) {
+    return WriteWholeFile(
+        path,
+        [&](FILE* file) {
+            const std::vector<uint8_t> bytes = BmpFileBytes(width, height, rgb);
+            return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+        },
+        why);
 }

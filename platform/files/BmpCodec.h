@@ -53,5 +53,6 @@ bool ReadBmp(const uint8_t* data, size_t size, BmpDepths depths, BmpView* view, 
 // The 24-bit BMP file of a picture given as R, G, B rows, top row first, with no padding: bottom-up
 // rows of B, G, R, padded to four bytes, 96 dpi.
 std::vector<uint8_t> BmpFileBytes(int32_t width, int32_t height, const uint8_t* rgb);
-// That file written to `path` whole or not at all (see WholeFile.h).
-bool WriteBmpFile(const std::string& path, int32_t width, int32_t height, const uint8_t* rgb);
+// That file written to `path` whole or not at all (see WholeFile.h); false with the reason in `why`.
+bool WriteBmpFile(const std::string& path, int32_t width, int32_t height, const uint8_t* rgb,
+                  std::string* why = nullptr);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <system_error>
 
 #ifdef _WIN32
 #include <io.h>
@@ -56,16 +57,22 @@ int ProcessId() {
 
 // MoveFileEx replaces the old file in the one step: removing it first and then renaming would lose the
 // file whenever the rename failed after the removal.
-bool PutInPlace(const std::string& temporary, const std::string& path) {
-    return MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+std::error_code PutInPlace(const std::string& temporary, const std::string& path) {
+    if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0) {
+        return std::error_code();
+    }
+    return std::error_code(int(GetLastError()), std::system_category());
 }
 #else
 int ProcessId() {
     return static_cast<int>(getpid());
 }
 
-bool PutInPlace(const std::string& temporary, const std::string& path) {
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
+std::error_code PutInPlace(const std::string& temporary, const std::string& path) {
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) {
+        return std::error_code();
+    }
+    return std::error_code(errno, std::generic_category());
 }
 #endif
 
@@ -99,29 +106,51 @@ int MakeTemporary(const std::string& path, const Target& target, std::string* na
     return -1;
 }
 
-bool FillAndClose(FILE* file, const std::function<bool(FILE*)>& fill) {
+// The reason of the step that failed, from errno as that step left it; a step that failed without
+// setting it (a fill that gave up on its own) is said plainly.
+bool Failed(const std::error_code& error, std::string* why) {
+    if (why) {
+        *why = error ? error.message() : std::string("the data could not be written");
+    }
+    return false;
+}
+
+bool Failed(int error, std::string* why) {
+    return Failed(std::error_code(error, std::generic_category()), why);
+}
+
+bool FillAndClose(FILE* file, const std::function<bool(FILE*)>& fill, std::string* why) {
+    errno = 0;
     const bool filled = fill(file);
-    return std::fclose(file) == 0 && filled;
+    const int fillError = errno;
+    if (std::fclose(file) != 0) {
+        return Failed(filled ? errno : fillError, why);
+    }
+    return filled || Failed(fillError, why);
 }
 
 }  // namespace
 
-bool WriteWholeFile(const std::string& path, const std::function<bool(FILE*)>& fill) {
+bool WriteWholeFile(const std::string& path, const std::function<bool(FILE*)>& fill, std::string* why) {
     const Target target = TargetOf(path);
     if (!target.replace) {
         FILE* file = std::fopen(path.c_str(), "wb");
-        return file != nullptr && FillAndClose(file, fill);
+        return file != nullptr ? FillAndClose(file, fill, why) : Failed(errno, why);
     }
     std::string temporary;
     const int fd = MakeTemporary(path, target, &temporary);
     if (fd < 0) {
-        return false;
+        return Failed(errno, why);
     }
     FILE* file = fdopen(fd, "wb");
+    bool written = false;
     if (file == nullptr) {
+        Failed(errno, why);
         close(fd);
+    } else if (FillAndClose(file, fill, why)) {
+        const std::error_code placed = PutInPlace(temporary, path);
+        written = !placed || Failed(placed, why);
     }
-    const bool written = file != nullptr && FillAndClose(file, fill) && PutInPlace(temporary, path);
     if (!written) {
         std::remove(temporary.c_str());
     }

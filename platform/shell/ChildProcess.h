@@ -6,5 +6,6 @@
 #include <vector>
 
 // Starts `program` (searched on PATH) with `arguments`, its output discarded; false when it could not
-// be started. Children that have finished are reaped on each call.
+// be started. The program does not stay a child of this process: nothing has to wait for it, and it
+// leaves no defunct entry behind when it ends.
 bool StartChild(const std::string& program, const std::vector<std::string>& arguments);

@@ -1,10 +1,13 @@
 #include "platform/shell/Shell.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "platform/backend/Backend.h"
 #include "platform/kernel/Path.h"
+#include "platform/user/Messages.h"
+#include "platform/user/Windowing.h"
 
 BOOL Shell_NotifyIconA(DWORD message, PNOTIFYICONDATAA data) {
     if (!data) {
@@ -26,6 +29,16 @@ BOOL Shell_NotifyIconA(DWORD message, PNOTIFYICONDATAA data) {
         icon.tip = std::string(data->szTip, strnlen(data->szTip, sizeof(data->szTip)));
     }
     return backend.AddTrayIcon(icon) ? TRUE : FALSE;
+}
+
+void TellTrayIconsGone(const std::vector<TrayIconRecord>& gone) {
+    const UINT message = RegisterWindowMessageA("TaskbarCreated");
+    for (auto icon = gone.begin(); icon != gone.end(); ++icon) {
+        auto sameWindow = [&](const TrayIconRecord& other) { return other.window == icon->window; };
+        if (std::none_of(gone.begin(), icon, sameWindow)) {
+            PostMessageA(icon->window, message, 0, 0);
+        }
+    }
 }
 
 HINSTANCE ShellExecuteA(HWND, LPCSTR verb, LPCSTR file, LPCSTR, LPCSTR, int) {

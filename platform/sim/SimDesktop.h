@@ -83,6 +83,10 @@ public:
     void SetBackground(COLORREF colour);
     // Without a notification area, adding a tray icon fails.
     void SetTrayAvailable(bool available) { settings_.hasTray = available; }
+    // The notification area goes away, as when the program that shows it ends: its icons go with it,
+    // and each window that had one is told (see TellTrayIconsGone); until SetTrayAvailable(true) there
+    // is none.
+    void EndTray();
     // A screen of fewer colours (reported only), and one that takes no synthetic input, as some real
     // displays are.
     void SetBitsPerPixel(int bits) { settings_.bitsPerPixel = bits; }

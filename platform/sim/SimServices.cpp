@@ -47,6 +47,13 @@ bool SimDesktop::DeleteTrayIcon(HWND window, UINT id) {
     return true;
 }
 
+void SimDesktop::EndTray() {
+    settings_.hasTray = false;
+    std::vector<TrayIconRecord> gone;
+    gone.swap(trayIcons_);
+    TellTrayIconsGone(gone);
+}
+
 bool SimDesktop::PlaySoundFile(const std::string& path) {
     playedSounds_.push_back(path);
     return true;

@@ -2,6 +2,8 @@
 // rectangles, parents, children and Z order, and the device contexts of the screen and of windows.
 #pragma once
 
+#include <string>
+
 #include "platform/WinTypes.h"
 
 // Window styles.
@@ -69,6 +71,12 @@
 BOOL EnumWindows(WNDENUMPROC proc, LPARAM param);
 BOOL EnumChildWindows(HWND parent, WNDENUMPROC proc, LPARAM param);
 int GetClassNameA(HWND window, LPSTR buffer, int size);
+// Ours, no platform call: the class the window really has on its desktop, for what a person reads (a
+// bug report). GetClassNameA answers the names the program's window search expects, and on X another
+// program's window gets its class from WM_CLASS with the browsers given their usual class names there;
+// this answers the WM_CLASS itself ("chromium.Chromium"). Elsewhere, and for our own windows, it is
+// GetClassNameA's answer. Empty for no window.
+std::string NativeClassName(HWND window);
 int GetWindowTextA(HWND window, LPSTR buffer, int size);
 int GetWindowTextLengthA(HWND window);
 BOOL GetWindowRect(HWND window, LPRECT rect);

@@ -80,6 +80,15 @@ int GetClassNameA(HWND window, LPSTR buffer, int size) {
     return record ? CopyCut(record->className, buffer, size) : 0;
 }
 
+std::string NativeClassName(HWND window) {
+    char className[256] = "";
+    if (!GetClassNameA(window, className, sizeof className)) {
+        return std::string();
+    }
+    std::string native = CurrentBackend().NativeClassName(window);
+    return native.empty() ? className : native;
+}
+
 int GetWindowTextA(HWND window, LPSTR buffer, int size) {
     Window* record = windows::Find(window);
     if (!record) {

@@ -74,6 +74,27 @@ BOOL GetClassInfoA(HINSTANCE, LPCSTR className, WNDCLASSA* out) {
     return TRUE;
 }
 
+// The names outlive a reset of the platform's tables: a program keeps the numbers it was given in its
+// statics, and must be given the same ones again.
+UINT RegisterWindowMessageA(LPCSTR name) {
+    const UINT kFirst = 0xC000, kLast = 0xFFFF;
+    static std::map<std::string, UINT> registered;
+    if (!name || !*name) {
+        return 0;
+    }
+    const std::string key = Lower(name);
+    auto found = registered.find(key);
+    if (found != registered.end()) {
+        return found->second;
+    }
+    if (registered.size() > kLast - kFirst) {
+        return 0;
+    }
+    const UINT number = kFirst + UINT(registered.size());
+    registered.emplace(key, number);
+    return number;
+}
+
 HWND CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y, int width,
                      int height, HWND parent, HMENU menu, HINSTANCE instance, LPVOID param) {
     const ClassEntry* entry = FindClass(className);

@@ -73,6 +73,9 @@ struct CREATESTRUCTA {
 typedef WORD ATOM;
 ATOM RegisterClassA(const WNDCLASSA* windowClass);
 BOOL GetClassInfoA(HINSTANCE instance, LPCSTR className, WNDCLASSA* out);
+// A message number of its own for a name that programs agree on: 0xC000 to 0xFFFF, the same for the
+// same name in any case for the life of the process; 0 for no name, or when every number is taken.
+UINT RegisterWindowMessageA(LPCSTR name);
 
 // A top-level window's rectangle is its whole frame in screen coordinates; a child's (WS_CHILD) is in
 // its parent's client coordinates and `menu` is its id.

@@ -6,6 +6,11 @@ std::string ToNativePath(const char* path) {
     return path != nullptr ? std::string(path) : std::string();
 }
 
+std::string NativeClassName(HWND window) {
+    char className[256] = "";
+    return GetClassNameA(window, className, sizeof className) ? className : std::string();
+}
+
 std::string SystemErrorText(unsigned long code) {
     char text[512] = "";
     DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,

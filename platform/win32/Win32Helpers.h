@@ -7,6 +7,10 @@
 // File names as the program spells them, for the C runtime's file calls: already native here.
 std::string ToNativePath(const char* path);
 
+// The class the window really has on its desktop, for what a person reads: here GetClassNameA's answer
+// (HWND spelled as the system's header declares it).
+std::string NativeClassName(struct HWND__* window);
+
 // Whether the display takes synthetic input at all: every Windows desktop takes SendInput's records.
 // (A BOOL, spelled as the int it is: this header stands without the system's.)
 inline int SyntheticInputAvailable() {

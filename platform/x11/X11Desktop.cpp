@@ -105,7 +105,9 @@ HWND X11Desktop::HandleOf(XId window) const {
 }
 
 void X11Desktop::ReadEvents() {
+    bool trayChanged = false;
     for (const XNote& note : DrainEvents(server_)) {
+        trayChanged = trayChanged || tray_.Concerns(note.window);
         if (tray_.IsIcon(note.window)) {
             HandleTrayNote(note);
         } else if (own_.KeyOf(note.window)) {
@@ -113,6 +115,9 @@ void X11Desktop::ReadEvents() {
         } else {
             dirty_ = true;
         }
+    }
+    if (trayChanged) {
+        DropLostTrayIcons();
     }
 }
 
@@ -175,6 +180,17 @@ void X11Desktop::Mirror(const ClientWindow& client) {
     DWORD kind = client.unmanaged ? WS_POPUP : WS_OVERLAPPEDWINDOW;
     record->style = kind | (client.mapped ? WS_VISIBLE : 0) | (client.minimized ? WS_MINIMIZE : 0);
     record->exStyle = client.above || client.unmanaged ? WS_EX_TOPMOST : 0;
+}
+
+// The mirror keeps the class name the window search expects; a person reading about the window wants
+// the one the window carries.
+std::string X11Desktop::NativeClassName(HWND window) {
+    for (auto& entry : foreign_) {
+        if (entry.second == window) {
+            return WmClass(server_, entry.first);
+        }
+    }
+    return std::string();
 }
 
 void X11Desktop::DropGoneClients(const std::vector<XId>& seen) {

@@ -59,6 +59,8 @@ public:
     bool ShowForeignWindow(HWND window, int command) override;
     bool ActivateForeignWindow(HWND window) override;
 
+    std::string NativeClassName(HWND window) override;
+
     void OwnWindowChanged(HWND window) override;
     void PresentOwnWindow(HWND window) override;
 
@@ -98,6 +100,7 @@ private:
     void NotePointer(HWND window, const XNote& note);
     void NoteKey(HWND window, const XNote& note);
     void HandleTrayNote(const XNote& note);
+    void DropLostTrayIcons();
     void FollowCursor();
 
     XServer server_;

@@ -1,8 +1,10 @@
 // The notification area on an X display: icons docked in the freedesktop system tray, the user's
 // clicks on them sent to the icon's window as its callback message. Without a tray the window is
-// minimized instead of hidden to nowhere, so the user can always get it back.
+// minimized instead of hidden to nowhere, so the user can always get it back; a tray that goes away
+// with icons in it is told to their windows, which can then come back.
 #include <vector>
 
+#include "platform/backend/Backend.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/GdiTable.h"
 #include "platform/user/Cursors.h"
@@ -85,6 +87,21 @@ XId X11Desktop::TrayIconWindow(HWND window, UINT id) const {
         }
     }
     return 0;
+}
+
+// A tray that went away took its icons with it: each is forgotten, and its window is told.
+void X11Desktop::DropLostTrayIcons() {
+    std::vector<TrayIconRecord> gone;
+    for (auto it = trayIcons_.begin(); it != trayIcons_.end();) {
+        if (tray_.Held(it->xWindow)) {
+            ++it;
+            continue;
+        }
+        tray_.Remove(it->xWindow);
+        gone.push_back(it->record);
+        it = trayIcons_.erase(it);
+    }
+    TellTrayIconsGone(gone);
 }
 
 bool X11Desktop::HasTray() {

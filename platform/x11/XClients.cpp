@@ -175,6 +175,19 @@ bool ReadClient(XServer& server, XId id, ClientWindow& out) {
     return true;
 }
 
+std::string WmClass(XServer& server, XId window) {
+    // WM_CLASS holds "instance\0class\0".
+    std::string both = server.Text(window, XA_WM_CLASS);
+    size_t split = both.find('\0');
+    if (split == std::string::npos) {
+        return both;
+    }
+    std::string instance = both.substr(0, split);
+    std::string className = both.substr(split + 1);
+    className = className.substr(0, className.find('\0'));
+    return instance.empty() || className.empty() ? instance + className : instance + "." + className;
+}
+
 // The browsers draw their pages inside windows of these classes elsewhere, and the window search
 // looks for them by those names.
 std::string MappedClassName(const std::string& wmClass) {

@@ -33,6 +33,9 @@ std::vector<XId> StackedClients(XServer& server);
 std::vector<XId> UnmanagedWindows(XServer& server);
 // Reads one client's class, title, geometry and state; false when it has gone.
 bool ReadClient(XServer& server, XId id, ClientWindow& out);
+// The window's WM_CLASS as X's own tools name it, "instance.Class" (the one part when only one is set);
+// empty when it has none.
+std::string WmClass(XServer& server, XId window);
 // The class name the desktop's programs expect for a WM_CLASS class part.
 std::string MappedClassName(const std::string& wmClass);
 // The frame window (the root's child) that holds a client, or the client itself when unframed.

@@ -67,6 +67,7 @@ XId XOwnWindows::Create(const OwnWindowParams& params) {
         XCreateWindow(display, server_.Root(), params.x, params.y, unsigned(std::max(params.width, 1)),
                       unsigned(std::max(params.height, 1)), 0, CopyFromParent, InputOutput, CopyFromParent,
                       CWOverrideRedirect | CWEventMask | CWBackPixmap, &attributes);
+    MarkOwningProcess(display, window);
     if (!params.popup) {
         ::Atom protocols = server_.Atom(AtomName::WmDeleteWindow);
         XSetWMProtocols(display, window, &protocols, 1);

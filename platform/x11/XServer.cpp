@@ -2,6 +2,8 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -191,6 +193,22 @@ int ParseFontDpi(const char* value) {
     }
     return dpi < double(std::numeric_limits<int>::max()) ? int(std::lround(dpi))
                                                          : std::numeric_limits<int>::max();
+}
+
+// The process id means something only beside the name of the machine it runs on.
+void MarkOwningProcess(Display* display, XId window) {
+    char host[256] = "";
+    if (gethostname(host, sizeof host - 1) == 0 && host[0]) {
+        char* names[] = {host};
+        XTextProperty machine = {};
+        if (XStringListToTextProperty(names, 1, &machine)) {
+            XSetWMClientMachine(display, window, &machine);
+            XFree(machine.value);
+        }
+    }
+    long pid = long(getpid());
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<unsigned char*>(&pid), 1);
 }
 
 }  // namespace x11

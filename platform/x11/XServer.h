@@ -94,6 +94,10 @@ private:
     std::vector<long> supported_;
 };
 
+// Marks a top-level window as this process's, with _NET_WM_PID and WM_CLIENT_MACHINE: a window manager
+// or a tool can then tell which program owns it, and end that program when the window stops answering.
+void MarkOwningProcess(Display* display, XId window);
+
 // An Xft.dpi value in dots per inch: a number as the font library reads it ("96", "144.0", " 120.5 "),
 // rounded. 0 for none, for text that is not a number and for a number that does not round to above 0;
 // a value beyond what an int holds is read as the largest one.

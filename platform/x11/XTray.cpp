@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "platform/x11/XEvents.h"
+
 namespace x11 {
 namespace {
 
@@ -59,9 +61,48 @@ XId XTray::Dock(const Surface& icon) {
     event.xclient.data.l[1] = kRequestDock;
     event.xclient.data.l[2] = long(window);
     XSendEvent(display, tray, False, NoEventMask, &event);
+    // Its end is seen even when it comes before the icon was embedded.
+    WatchClient(server_, tray);
     server_.Sync();
-    icons_[window] = icon;
+    icons_[window] = Icon{icon, tray, 0};
     return window;
+}
+
+bool XTray::Held(XId window) {
+    auto found = icons_.find(window);
+    if (found == icons_.end()) {
+        return false;
+    }
+    Icon& icon = found->second;
+    ::Window root = 0, parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(server_.Raw(), window, &root, &parent, &children, &count)) {
+        return false;  // destroyed with the tray's window that held it
+    }
+    if (children) {
+        XFree(children);
+    }
+    if (icon.embedder) {
+        return parent == icon.embedder;
+    }
+    // Not seen embedded yet: held only while the tray it was sent to still runs, which embeds it or is
+    // about to. Whatever holds it once that tray has gone is not a tray of ours.
+    if (XGetSelectionOwner(server_.Raw(), server_.Atom(AtomName::SystemTrayS0)) != icon.tray) {
+        return false;
+    }
+    if (parent != server_.Root()) {
+        icon.embedder = parent;
+    }
+    return true;
+}
+
+bool XTray::Concerns(XId window) const {
+    for (auto& icon : icons_) {
+        if (icon.first == window || icon.second.tray == window) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void XTray::Remove(XId window) {
@@ -77,7 +118,7 @@ void XTray::Paint(XId window) {
     if (found == icons_.end()) {
         return;
     }
-    const Surface& icon = found->second;
+    const Surface& icon = found->second.pixels;
     Display* display = server_.Raw();
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) {

@@ -348,6 +348,34 @@ TEST_F(MainDialogTest, MinimizingGoesToTheTrayOnlyWithTheOptionAndATray) {
     }
 }
 
+// A tray that goes away with the icon in it would leave the dialog hidden for good: it comes back as
+// Restore brings it. A tray that comes later shows nothing until the next minimize, which uses it.
+TEST_F(MainDialogTest, ATrayThatGoesAwayGivesTheDialogBack) {
+    WriteIni("[GENERAL]\r\nMinimizeToTray:=1\r\n");
+    Run({{10, [&] { ::SendMessageA(Dialog(), WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+         {200,
+          [&] {
+              EXPECT_FALSE(::IsWindowVisible(Dialog()));
+              Desktop().EndTray();
+          }},
+         {10,
+          [&] {
+              EXPECT_TRUE(::IsWindowVisible(Dialog()));
+              EXPECT_FALSE(::IsIconic(Dialog()));
+              Desktop().SetTrayAvailable(true);
+          }},
+         {100,
+          [&] {
+              EXPECT_TRUE(::IsWindowVisible(Dialog())) << "a new tray changes nothing";
+              EXPECT_TRUE(Desktop().TrayIcons().empty());
+              ::SendMessageA(Dialog(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+          }},
+         {200, [&] {
+              EXPECT_FALSE(::IsWindowVisible(Dialog()));
+              EXPECT_EQ(Desktop().TrayIcons().size(), 1u) << "the next minimize uses the new tray";
+          }}});
+}
+
 TEST_F(MainDialogTest, ClosingRemovesTheTrayIconAndEndsTheDialog) {
     WriteIni("[GENERAL]\r\nMinimizeToTray:=1\r\n");
     Run({{10, [&] { ::SendMessageA(Dialog(), WM_SYSCOMMAND, SC_MINIMIZE, 0); }},

@@ -2,8 +2,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -148,11 +150,17 @@ TEST_F(KestrinTest, APictureThatCannotBeWrittenWholeLeavesTheOldOneAsItWas) {
         getrlimit(RLIMIT_FSIZE, &fileSize);
         fileSize.rlim_cur = 1024;
         setrlimit(RLIMIT_FSIZE, &fileSize);
-        _exit(WriteWindowPicture(game, picture_) ? 0 : 1);
+        std::string why;
+        if (WriteWindowPicture(game, picture_, &why)) {
+            _exit(0);
+        }
+        _exit(why == std::strerror(EFBIG) ? 1 : 2);
     }
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "the write said it succeeded";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0) << "the write said it succeeded";
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the write gave another reason than the full file";
     EXPECT_EQ(Read(picture_), "old");
     const std::filesystem::path picture(picture_);
     for (const auto& entry : std::filesystem::directory_iterator(picture.parent_path())) {
@@ -165,7 +173,10 @@ TEST_F(KestrinTest, APictureThatCannotBeWrittenWholeLeavesTheOldOneAsItWas) {
     EXPECT_EQ(Read(picture_).size(), 54u + 64 * 3 * 48);
 }
 
+// A report with no game window has no picture, and leaves none of an earlier report beside it to pass
+// for its own; a cancelled one touches neither file.
 TEST_F(KestrinTest, CancelWritesNothingAndNoGameWindowMeansNoPicture) {
+    std::ofstream(picture_, std::ios::binary) << "earlier";
     user::Script cancel;
     cancel.Then(100, [] { user::Key(VK_ESCAPE); });
     cancel.Start();
@@ -173,13 +184,58 @@ TEST_F(KestrinTest, CancelWritesNothingAndNoGameWindowMeansNoPicture) {
     BugReport(source, nullptr);
     EXPECT_EQ(BugReportWindow(), nullptr);
     EXPECT_TRUE(Read(report_).empty());
+    EXPECT_EQ(Read(picture_), "earlier");
 
     user::Script save;
     save.Then(100, [] { user::Key(VK_RETURN); });
     save.Start();
     BugReport(source, nullptr);
     EXPECT_NE(Read(report_).find("Game window: none"), std::string::npos);
-    EXPECT_TRUE(Read(picture_).empty());
+    EXPECT_FALSE(std::filesystem::exists(picture_)) << "the earlier report's picture is left beside it";
+}
+
+// The picture that goes is the one beside the report: an installed program writes its report in the
+// user's folder, and a picture of that name beside the program is none of the report's.
+TEST_F(KestrinTest, AReportWithoutAPictureRemovesOnlyThePictureBesideIt) {
+    FileTree tree;
+    tree.MakeFile("@/p/" ZEMBO_INSTALL_DATADIR "/applications/zembo.desktop");
+    tree.MakeFile("@/p/" ZEMBO_INSTALL_BINDIR "/BugReport.bmp", "not the report's");
+    tree.MakeFile("@/config/zembo/BugReport.txt", "earlier");
+    tree.MakeFile("@/config/zembo/BugReport.bmp", "earlier");
+    EnvironmentGuard xdg("XDG_CONFIG_HOME");
+    xdg.Set(tree.Path("@/config").c_str());
+    const std::string own = ModuleFileName();
+    OverrideModuleFileName(ToPlatformPath(tree.Path("@/p/" ZEMBO_INSTALL_BINDIR "/zembo")).c_str());
+    user::Script save;
+    save.Then(100, [] { user::Key(VK_RETURN); });
+    save.Start();
+    char source[] = "hlpmenu";
+    BugReport(source, nullptr);
+    OverrideModuleFileName(own.c_str());
+    EXPECT_NE(Read(tree.Path("@/config/zembo/BugReport.txt")).find("Game window: none"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(tree.Path("@/config/zembo/BugReport.bmp")));
+    EXPECT_EQ(Read(tree.Path("@/p/" ZEMBO_INSTALL_BINDIR "/BugReport.bmp")), "not the report's");
+}
+
+// A picture that can't be taken says why in words of its own, not in a system error nobody had.
+TEST_F(KestrinTest, APictureThatCantBeTakenSaysTheRealReason) {
+    sim::ForeignWindowParams params;
+    params.className = "Chrome_WidgetWin_1";
+    params.rect = RECT{40, 40, 40, 90};
+    HWND game = Desktop().CreateForeignWindow(params);
+    std::string said;
+    user::Script save;
+    save.Then(100, [] { user::Key(VK_RETURN); }).Then(100, [&] {
+        said = MessageText(GetActiveWindow());
+        user::Key(VK_RETURN);
+    });
+    save.Start();
+    char source[] = "hlpmenu";
+    BugReport(source, game);
+    EXPECT_EQ(save.Done(), 2u);
+    EXPECT_EQ(said,
+              "Could not save the bug report to " + picture_ + ": the game window has no area to picture.");
+    EXPECT_NE(Read(report_).find("Game window class"), std::string::npos) << "the text is saved all the same";
 }
 
 // A report that can't be saved says so and why, and nothing lands in the current folder instead.

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/PlatformReset.h"
 #include "tests/platform/PlatformTestHelpers.h"
 #include "tests/platform/UserActions.h"
 #include "tests/support/SimDesktopTest.h"
@@ -234,6 +235,22 @@ TEST_F(MessagesTest, SleepAdvancesTheClockWithoutDispatching) {
     Sleep(250);
     EXPECT_EQ(GetTickCount() - before, 250u);
     EXPECT_TRUE(seen.empty());
+}
+
+// Programs that agree on a name get the same number for it, in whatever case they spell it; the numbers
+// lie above every fixed message and stay the same after a reset of the platform's tables.
+TEST_F(MessagesTest, RegisteredMessagesKeepOneNumberPerName) {
+    const UINT taskbar = RegisterWindowMessageA("TaskbarCreated");
+    EXPECT_GE(taskbar, 0xC000u);
+    EXPECT_LE(taskbar, 0xFFFFu);
+    EXPECT_EQ(RegisterWindowMessageA("TASKBARCREATED"), taskbar);
+    const UINT other = RegisterWindowMessageA("ZemboTestMessage");
+    EXPECT_GE(other, 0xC000u);
+    EXPECT_NE(other, taskbar);
+    EXPECT_EQ(RegisterWindowMessageA(""), 0u);
+    EXPECT_EQ(RegisterWindowMessageA(nullptr), 0u);
+    ResetPlatform();
+    EXPECT_EQ(RegisterWindowMessageA("TaskbarCreated"), taskbar);
 }
 
 }  // namespace

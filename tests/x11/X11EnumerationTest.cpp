@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "kestrin/BugReportFile.h"
+#include "platform/Windows.h"
 #include "platform/user/User.h"
 #include "platform/x11/XClients.h"
 #include "tests/x11/X11Fixture.h"
@@ -85,6 +87,23 @@ TEST_F(X11EnumerationTest, BrowserClassesAreMapped) {
     HWND browser = Mirrored(Client().MakeWindow("Chromium", "Table - Chromium", 40, 40, 200, 100, kGrey));
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(ClassOf(browser), "Chrome_WidgetWin_1");
+}
+
+// The window search knows a browser by the class it has elsewhere; a bug report, read by a person who
+// looks at the desktop with X's tools, names the WM_CLASS the window really carries. Our own windows
+// have the one class.
+TEST_F(X11EnumerationTest, ABugReportNamesTheClassTheWindowReallyHas) {
+    HWND browser = Mirrored(Client().MakeWindow("Chromium", "Table - Chromium", 40, 40, 200, 100, kGrey));
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(ClassOf(browser), "Chrome_WidgetWin_1");
+    EXPECT_EQ(NativeClassName(browser), "chromium.Chromium");
+    const std::string report = ReportText("", "hlpmenu", browser);
+    EXPECT_NE(report.find("Game window class: chromium.Chromium\n"), std::string::npos) << report;
+    HWND own = CreateWindowExA(0, "#32770", "Zembo", WS_CAPTION, 10, 10, 100, 50, nullptr, nullptr, nullptr,
+                               nullptr);
+    EXPECT_EQ(NativeClassName(own), "#32770");
+    DestroyWindow(own);
+    EXPECT_EQ(NativeClassName(nullptr), "");
 }
 
 TEST_F(X11EnumerationTest, StackingForegroundAndWindowFromPoint) {

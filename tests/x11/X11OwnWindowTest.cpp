@@ -11,6 +11,7 @@
 #include "platform/Windows.h"
 #include "platform/gdi/Surface.h"
 #include "platform/x11/XClients.h"
+#include "tests/x11/TestTray.h"
 #include "tests/x11/X11Fixture.h"
 
 #include <X11/Xatom.h>
@@ -22,6 +23,7 @@ namespace {
 const COLORREF kFace = RGB(0x20, 0x60, 0xC0);
 const COLORREF kOwnerDrawn = RGB(0xE0, 0x40, 0x20);
 const UINT kTrayMessage = WM_USER + 25;
+const UINT kTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
 
 std::vector<MSG>& Seen() {
     static std::vector<MSG> seen;
@@ -29,6 +31,10 @@ std::vector<MSG>& Seen() {
 }
 
 LRESULT CALLBACK TestProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kTaskbarCreated) {
+        Seen().push_back(MSG{window, message, wParam, lParam, 0, {0, 0}});
+        return 0;
+    }
     switch (message) {
         case WM_CLOSE:
         case WM_LBUTTONDOWN:
@@ -337,6 +343,11 @@ TEST_F(X11OwnWindowTest, AnOwnedWindowStaysAboveItsOwner) {
     DestroyWindow(owned);
 }
 
+TEST_F(X11OwnWindowTest, TheWindowSaysWhichProcessOwnsIt) {
+    HWND window = Open(kDialogStyle);
+    EXPECT_EQ(Client().OwningProcess(Desktop().XWindowOf(window)), long(getpid()));
+}
+
 NOTIFYICONDATAA TrayData(HWND window) {
     NOTIFYICONDATAA data = {};
     data.cbSize = sizeof data;
@@ -411,6 +422,51 @@ TEST_F(X11OwnWindowTest, TrayDocksTheIconAndReportsClicks) {
 
     EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, &data));
     EXPECT_EQ(Desktop().TrayIconWindow(window, 1), 0u);
+}
+
+// A tray that goes away takes the icon with it, however it held it: its window is told, as of a taskbar
+// started again, and the icon is forgotten. A tray that comes later gets the icon when it is added again.
+TEST_F(X11OwnWindowTest, ATrayThatGoesAwayTellsTheIconsWindow) {
+    ASSERT_FALSE(Desktop().HasTray());
+    struct Case {
+        const char* how;
+        bool embedded;
+        bool saveSet;
+    };
+    const Case cases[] = {{"embedded, given back to the root window", true, true},
+                          {"embedded, destroyed with the tray's window", true, false},
+                          {"gone before it embedded the icon", false, false}};
+    HWND window = Open(kDialogStyle);
+    NOTIFYICONDATAA data = TrayData(window);
+    for (const Case& c : cases) {
+        Seen().clear();
+        x11test::TestTray tray(Display().Name());
+        ASSERT_TRUE(tray.Running()) << c.how;
+        ASSERT_TRUE(Shell_NotifyIconA(NIM_ADD, &data)) << c.how;
+        x11::XId icon = Desktop().TrayIconWindow(window, 1);
+        ASSERT_NE(icon, 0u) << c.how;
+        EXPECT_EQ(tray.AwaitDockRequest(), icon) << c.how;
+        if (c.embedded) {
+            tray.Embed(icon, c.saveSet);
+            EXPECT_TRUE(PumpUntil([&] { return Client().ParentOf(icon) != Client().Server().Root(); }))
+                << c.how;
+        }
+        EXPECT_FALSE(Received(kTaskbarCreated)) << c.how << ": told while the tray runs";
+        EXPECT_EQ(Desktop().TrayIconWindow(window, 1), icon) << c.how;
+
+        tray.GoAway();
+        EXPECT_TRUE(PumpUntil([&] { return Received(kTaskbarCreated); })) << c.how << ": not told";
+        EXPECT_EQ(Desktop().TrayIconWindow(window, 1), 0u) << c.how;
+        EXPECT_FALSE(Shell_NotifyIconA(NIM_DELETE, &data)) << c.how << ": the icon is gone already";
+        EXPECT_TRUE(PumpUntil([&] { return !Client().IsMapped(icon); })) << c.how << ": its window stays";
+    }
+    Seen().clear();
+    x11test::TestTray later(Display().Name());
+    ASSERT_TRUE(later.Running());
+    ASSERT_TRUE(Shell_NotifyIconA(NIM_ADD, &data));
+    EXPECT_EQ(later.AwaitDockRequest(), Desktop().TrayIconWindow(window, 1));
+    EXPECT_TRUE(Shell_NotifyIconA(NIM_DELETE, &data));
+    EXPECT_FALSE(Received(kTaskbarCreated));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -192,6 +193,17 @@ bool XTestClient::HasState(XId window, const char* stateAtom) {
         }
     }
     return false;
+}
+
+long XTestClient::OwningProcess(XId window) {
+    char host[256] = "";
+    gethostname(host, sizeof host - 1);
+    if (server_.Text(window, XA_WM_CLIENT_MACHINE) != host) {
+        return -1;
+    }
+    std::vector<long> pid =
+        server_.Longs(window, XInternAtom(server_.Raw(), "_NET_WM_PID", False), XA_CARDINAL);
+    return pid.size() == 1 ? pid[0] : -1;
 }
 
 bool XTestClient::IsOverrideRedirect(XId window) {

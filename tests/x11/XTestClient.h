@@ -56,6 +56,9 @@ public:
     // The colour the window shows at client point (x, y) by its own pattern.
     static unsigned long PatternAt(const std::vector<unsigned long>& colours, int x);
 
+    // The process that says it owns the window (_NET_WM_PID), when WM_CLIENT_MACHINE names this machine as
+    // its host; -1 otherwise.
+    long OwningProcess(XId window);
     bool IsOverrideRedirect(XId window);
     // The window's parent, and whether it is mapped.
     XId ParentOf(XId window);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/x11/XPixelFormat.h"
+#include "platform/x11/XServer.h"
 #include "tools/practice/PageRenderer.h"
 #include "tools/practice/QuestionWindowPicture.h"
 #include "tools/practice/Questions.h"
@@ -67,6 +68,7 @@ bool XTableWindows::Open(const char* displayName, int x, int y) {
     page_ =
         XCreateSimpleWindow(display_, RootWindow(display_, screen), x, y, pageWidth_, pageHeight_, 0, 0, 0);
     SetClass(display_, page_, "chromium", "Chromium");
+    x11::MarkOwningProcess(display_, page_);
     SetTitle(page_, kTitle);
     SetPlace(display_, page_, x, y, pageWidth_, pageHeight_, false);
     deleteWindow_ = XInternAtom(display_, "WM_DELETE_WINDOW", False);
@@ -233,6 +235,7 @@ XTableWindows::XId XTableWindows::OpenQuestionWindow(PopupKind kind) {
     const XId w =
         XCreateSimpleWindow(display_, root, x, y, kQuestionWindowWidth, kQuestionWindowHeight, 0, 0, 0);
     SetClass(display_, w, "zembo-practice", "#32770");
+    x11::MarkOwningProcess(display_, w);
     SetTitle(w, ArtOf(kind).title);
     SetPlace(display_, w, x, y, kQuestionWindowWidth, kQuestionWindowHeight, true);
     XSetTransientForHint(display_, w, page_);
