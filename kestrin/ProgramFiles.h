@@ -5,7 +5,7 @@
 // folder of any prefix that holds its desktop entry: an install given another prefix, a staged one, or a
 // copy put into such a bin folder by hand. An installed program keeps its files in the user's own
 // configuration folder, $XDG_CONFIG_HOME/zembo (~/.config/zembo by default, the home folder taken from
-// the user's account when HOME is unset); a file that already lies beside it is still the one used. Any
+// the user's account when HOME names none); a file that already lies beside it is still the one used. Any
 // other program (one run from its build folder, a copy anywhere else) keeps them beside itself. The
 // instructions are read from the install's doc folder, or from beside any other program. On Windows
 // everything lies beside the program.
