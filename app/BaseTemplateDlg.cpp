@@ -124,7 +124,7 @@ void CBaseTemplateDlg::ApplyAlwaysOnTop(bool bringToFront) {
 
 void CBaseTemplateDlg::PlayStartSound() {
     if (PlaySoundOnStart && !SoundFile.empty()) {
-        sndPlaySoundA(CombinePath(GetModuleDirectory(), SoundFile.c_str()).c_str(), SND_ASYNC);
+        sndPlaySoundA(UserFilePath(SoundFile).c_str(), SND_ASYNC);
     }
 }
 

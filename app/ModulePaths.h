@@ -1,16 +1,13 @@
-// Where the program lives and how a file name is found from there.
+// How a file the user names in the options is found.
 //
-// Paths are written with '\' between their parts, as the module path is reported; the rules that cut a
-// path at its last separator accept '/' as well. A name with a drive letter, or one that starts with
-// '/', is a full path.
+// Paths are written with '\' between their parts, as the module path is reported; '/' is accepted as
+// well. A name with a drive letter, or one that starts with '/', is a full path.
 #pragma once
 
 #include <string>
 
-#include "kestrin/ProgramFiles.h"  // ModuleFileName
-
-// The executable's directory: its file name cut before the last separator (no trailing separator).
-std::string GetModuleDirectory();
-// `file` found from `directory`: a full path stands as it is; any other name (a bare name, a relative
-// path, a network path without a drive) is joined onto the directory.
-std::string CombinePath(std::string directory, const char* file);
+// The file `name` names: a full path stands as it is (the browse button stores one); any other name (a
+// bare name, a relative path, a network path without a drive) is found where the program keeps its
+// files (ProgramFilePath), beside a program run from its build folder and in the user's own folder
+// once installed. Empty when there is no usable place.
+std::string UserFilePath(const std::string& name);

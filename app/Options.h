@@ -14,7 +14,7 @@ extern bool MinimizeToTray;    // minimizing hides the dialog and shows the tray
 extern bool AlwaysOnTop;       // the main dialog stays above other windows
 extern int32_t PlayTime;       // automatic play limit: 0..5 = 1, 2, 4, 8, 16, 24 hours; 6 = none
 extern bool PlaySoundOnStart;  // play SoundFile at start-up
-extern std::string SoundFile;  // a name in the program's directory, or a full path
+extern std::string SoundFile;  // a full path, or a name found where the program keeps its files
 
 // PlayTime's no limit, the options dialog's last item ("Never Stop").
 constexpr int32_t kNoPlayTimeLimit = 6;

@@ -238,7 +238,7 @@ void CProgramOptions::OnTestSound() {
     if (soundFile.empty()) {
         return;
     }
-    sndPlaySoundA(CombinePath(GetModuleDirectory(), soundFile.c_str()).c_str(), SND_ASYNC);
+    sndPlaySoundA(UserFilePath(soundFile).c_str(), SND_ASYNC);
 }
 
 // The chosen file's full path is kept as it is: a full path is played from where it lies.

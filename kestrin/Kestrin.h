@@ -6,7 +6,8 @@
 
 void RequestAFeature();
 void ReferAZembo();
-// Opens the instructions (the README beside the program).
+// Opens the instructions (the README beside the program, or in an installed program's doc folder); says
+// so, naming the file it looked for, when they aren't there.
 void HelpFile();
 void Forum();
 // Shows the "Send Bug Report" window (class "libBRDlg") until the user saves or cancels. Save writes

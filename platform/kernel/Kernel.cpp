@@ -34,7 +34,8 @@ std::string ExecutablePath() {
     return ToPlatformPath(path);
 }
 
-std::string& ModuleFileName() {
+// What GetModuleFileNameA answers: the executable's path unless a test or tool gave another.
+std::string& ReportedModulePath() {
     static std::string path = ExecutablePath();
     return path;
 }
@@ -42,14 +43,14 @@ std::string& ModuleFileName() {
 }  // namespace
 
 void OverrideModuleFileName(const char* path) {
-    ModuleFileName() = path ? path : ExecutablePath();
+    ReportedModulePath() = path ? path : ExecutablePath();
 }
 
 DWORD GetModuleFileNameA(HMODULE, LPSTR buffer, DWORD size) {
     if (!buffer || size == 0) {
         return 0;
     }
-    const std::string& path = ModuleFileName();
+    const std::string& path = ReportedModulePath();
     if (path.empty()) {
         buffer[0] = '\0';
         SetLastError(EINVAL);

@@ -22,3 +22,15 @@ std::string ToPlatformPath(const std::string& nativePath) {
     }
     return spelled;
 }
+
+std::string FolderOf(const std::string& nativePath) {
+    const size_t cut = nativePath.find_last_of('/');
+    return cut == std::string::npos ? std::string() : nativePath.substr(0, cut == 0 ? 1 : cut);
+}
+
+std::string JoinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) {
+        return name;
+    }
+    return folder.back() == '/' ? folder + name : folder + "/" + name;
+}

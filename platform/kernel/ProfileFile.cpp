@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <new>
 
+#include "platform/kernel/Path.h"
+
 namespace profile {
 namespace {
 
@@ -17,11 +19,6 @@ namespace {
 constexpr int kMaxLinks = 40;
 
 constexpr size_t kEditRoom = 4096;
-
-std::string FolderOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
@@ -134,7 +131,7 @@ std::string FollowLinks(const std::string& nativePath) {
             return path;
         }
         target.resize(size_t(length));
-        path = target[0] == '/' ? target : FolderOf(path) + "/" + target;
+        path = target[0] == '/' ? target : JoinPath(FolderOf(path), target);
     }
     return path;
 }
@@ -179,7 +176,8 @@ bool ReplaceWhole(const std::string& nativePath, std::string_view head, std::str
         return false;
     }
     // The rename itself reaches the disk with its folder.
-    int folder = ::open(FolderOf(nativePath).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string folderPath = FolderOf(nativePath);
+    int folder = ::open(folderPath.empty() ? "." : folderPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder >= 0) {
         ::fsync(folder);
         ::close(folder);

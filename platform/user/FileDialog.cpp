@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/kernel/Path.h"
 #include "platform/user/Controls.h"
 #include "platform/user/Dialogs.h"
 #include "platform/user/Messages.h"
@@ -45,18 +46,15 @@ struct Browse {
     std::vector<std::string> files;
 };
 
-std::string Join(const std::string& folder, const std::string& name) {
-    return folder == "/" ? "/" + name : folder + "/" + name;
-}
-
 bool IsFolder(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A folder given by a relative name goes up to the root, as one above the top of a full path does.
 std::string Parent(const std::string& folder) {
-    size_t cut = folder.find_last_of('/');
-    return cut == 0 || cut == std::string::npos ? "/" : folder.substr(0, cut);
+    const std::string parent = FolderOf(folder);
+    return parent.empty() ? "/" : parent;
 }
 
 void Fill(HWND dialog, Browse& browse) {
@@ -68,7 +66,7 @@ void Fill(HWND dialog, Browse& browse) {
             if (name == "." || name == ".." || name[0] == '.') {
                 continue;
             }
-            if (IsFolder(Join(browse.folder, name))) {
+            if (IsFolder(JoinPath(browse.folder, name))) {
                 browse.folders.push_back(name);
             } else if (fnmatch(browse.pattern.c_str(), name.c_str(), FNM_CASEFOLD) == 0) {
                 browse.files.push_back(name);
@@ -105,14 +103,14 @@ std::string SelectedFolder(HWND dialog, const Browse& browse) {
         return std::string();
     }
     const std::string& name = browse.folders[size_t(index)];
-    return name == ".." ? Parent(browse.folder) : Join(browse.folder, name);
+    return name == ".." ? Parent(browse.folder) : JoinPath(browse.folder, name);
 }
 
 bool Finish(HWND dialog, Browse& browse, std::string name) {
     if (name.find('.') == std::string::npos && browse.request->lpstrDefExt && *browse.request->lpstrDefExt) {
         name += std::string(".") + browse.request->lpstrDefExt;
     }
-    std::string path = name[0] == '/' ? name : Join(browse.folder, name);
+    std::string path = name[0] == '/' ? name : JoinPath(browse.folder, name);
     if ((browse.request->Flags & OFN_FILEMUSTEXIST) && access(path.c_str(), F_OK) != 0) {
         return false;
     }
@@ -141,7 +139,7 @@ void Open(HWND dialog, Browse& browse) {
     if (name.empty()) {
         return;
     }
-    std::string full = name[0] == '/' ? name : Join(browse.folder, name);
+    std::string full = name[0] == '/' ? name : JoinPath(browse.folder, name);
     if (IsFolder(full)) {
         Enter(dialog, browse, full);
     } else if (name.find_first_of("*?") != std::string::npos) {

@@ -13,6 +13,7 @@
 #include "app/DisplayTables.h"
 #include "app/Options.h"
 #include "engine/Engine.h"
+#include "kestrin/ProgramFiles.h"
 #include "platform/kernel/Path.h"
 #include "tests/support/ProcessReset.h"
 
@@ -20,6 +21,7 @@ ZEMBO_PROCESS_RESET(ResetAppTables) {
     ResetOptions();
     ResetEngineState();
     ResetTileMarks();
+    ForgetProgramFilePaths();
 }
 
 Canvas::Canvas(int width, int height, COLORREF fill)

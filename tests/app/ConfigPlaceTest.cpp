@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -87,21 +89,22 @@ TEST_F(ConfigPlaceTest, AnInstalledProgramKeepsItsOptionsInTheUsersFolder) {
     EXPECT_EQ(CConfig().GetInt("SPEED", "PlaySpeed:", 5), 7);
 
     tree_.MakeFile("@/p/" ZEMBO_INSTALL_BINDIR "/Korvane.ini", "[SPEED]\r\nPlaySpeed:=2\r\n");
+    ForgetProgramFilePaths();  // the choice is made once: the file only counts once looked for again
     EXPECT_EQ(ToNativePath(CConfig().Path()), tree_.Path("@/p/" ZEMBO_INSTALL_BINDIR "/Korvane.ini"));
     EXPECT_EQ(CConfig().GetInt("SPEED", "PlaySpeed:", 5), 2);
 }
 
-// Installed, with no folder of the user's to keep them in: the save says so.
-TEST_F(ConfigPlaceTest, AnInstalledProgramWithNoUserFolderSaysSoOnSave) {
+// Installed and started without HOME, as some service managers start programs: the options are kept in
+// the configuration folder of the account's home (only looked up here: the test writes nothing there).
+TEST_F(ConfigPlaceTest, AnInstalledProgramWithoutHomeKeepsItsOptionsInTheAccountsFolder) {
     tree_.MakeFile("@/p/" ZEMBO_INSTALL_DATADIR "/applications/zembo.desktop");
     RunAs("@/p/" ZEMBO_INSTALL_BINDIR "/zembo");
     EnvironmentGuard xdg("XDG_CONFIG_HOME"), home("HOME");
     xdg.Set(nullptr);
     home.Set(nullptr);
-    CConfig config;
-    EXPECT_STREQ(config.Path(), "");
-    EXPECT_FALSE(config.WriteInt("SPEED", "PlaySpeed:", 7));
-    EXPECT_EQ(config.FailureText(), "there is no folder for it: neither XDG_CONFIG_HOME nor HOME names one");
+    const passwd* account = getpwuid(getuid());
+    ASSERT_TRUE(account && account->pw_dir && account->pw_dir[0] == '/') << "this user has no home folder";
+    EXPECT_EQ(ToNativePath(CConfig().Path()), JoinPath(account->pw_dir, ".config/zembo/Korvane.ini"));
 }
 
 }  // namespace

@@ -3,52 +3,54 @@
 #include <string>
 
 #include "app/ModulePaths.h"
+#include "kestrin/ProgramFiles.h"
+#include "platform/Windows.h"
+#include "tests/support/FileTree.h"
+#include "tests/support/SimDesktopTest.h"
 
 namespace {
 
-struct CombineCase {
-    const char* directory;
-    const char* file;
-    const char* expected;
-};
+class UserFilePathTest : public SimDesktopTest {};
 
-TEST(CombinePathTest, JoinsNamesOntoTheDirectoryAndKeepsFullPaths) {
-    const CombineCase cases[] = {
-        {"D:/Games/App", "x.wav", "D:\\Games\\App\\x.wav"},
-        {"D:\\Games\\App", "E:\\Sounds\\x.wav", "E:\\Sounds\\x.wav"},
-        {"D:\\Games\\App", "snd\\x.wav", "D:\\Games\\App\\snd\\x.wav"},
-        {"D:\\Games\\App\\", "x.wav", "D:\\Games\\App\\x.wav"},
-        {"D:\\\\Games\\\\\\App", "x.wav", "D:\\Games\\App\\x.wav"},
-        {"D:\\Games\\App.v2", "x.wav", "D:\\Games\\App.v2\\x.wav"},
-        {"D:\\Games\\App", "snd/x.wav", "D:\\Games\\App\\snd/x.wav"},
-        {"D:\\Games\\App", "noextension", "D:\\Games\\App\\noextension"},
+// The start-up sound the options name, for a program run from its build folder and for an installed one:
+// a full path stands as it is; any other name is found where the program keeps its files. '@' is the
+// test's own folder; `name` is in the program's spelling, `expected` in the system's.
+TEST_F(UserFilePathTest, FullPathsStandAndOtherNamesAreFoundWhereTheProgramKeepsItsFiles) {
+    const std::string bin = ZEMBO_INSTALL_BINDIR;
+    struct Case {
+        const char* what;
+        std::string program;
+        std::vector<std::string> present;
+        const char* name;
+        std::string expected;
+    } cases[] = {
+        {"a bare name, run where it was built", "@/b/app/zembo", {}, "Korvane.wav", "@/b/app/Korvane.wav"},
+        {"a relative path", "@/b/app/zembo", {}, "snd\\x.wav", "@/b/app/snd/x.wav"},
+        {"a full path", "@/b/app/zembo", {}, "/home/user/ding.wav", "/home/user/ding.wav"},
+        {"a full path with a drive letter", "@/b/app/zembo", {}, "E:\\Sounds\\x.wav", "E:/Sounds/x.wav"},
         // A network path has no drive letter, so it is joined like a relative name.
-        {"D:\\Games\\App", "\\\\server\\share\\x.wav", "D:\\Games\\App\\\\\\server\\share\\x.wav"},
-        // This system's own spelling of the module directory, and its full paths.
-        {"\\work\\build", "Korvane.wav", "\\work\\build\\Korvane.wav"},
-        {"/work/build", "Korvane.wav", "\\work\\build\\Korvane.wav"},
-        {"\\work\\build", "/home/user/ding.wav", "/home/user/ding.wav"},
-        {"\\work\\build", "", "\\work\\build\\"},
+        {"a network path", "@/b/app/zembo", {}, "\\\\server\\share\\x.wav", "@/b/app///server/share/x.wav"},
+        {"a bare name, installed", "@/p/" + bin + "/zembo", {}, "Korvane.wav", "@/xdg/zembo/Korvane.wav"},
+        {"a bare name lying beside the installed program",
+         "@/p/" + bin + "/zembo",
+         {"@/p/" + bin + "/Korvane.wav"},
+         "Korvane.wav",
+         "@/p/" + bin + "/Korvane.wav"},
+        {"a full path, installed", "@/p/" + bin + "/zembo", {}, "/home/user/ding.wav", "/home/user/ding.wav"},
     };
-    for (const CombineCase& c : cases) {
-        EXPECT_EQ(CombinePath(c.directory, c.file), c.expected) << c.directory << " + " << c.file;
+    const std::string own = ModuleFileName();
+    EnvironmentGuard xdg("XDG_CONFIG_HOME");
+    for (const Case& c : cases) {
+        FileTree tree;
+        tree.MakeFile("@/p/" ZEMBO_INSTALL_DATADIR "/applications/zembo.desktop");
+        for (const std::string& file : c.present) {
+            tree.MakeFile(file);
+        }
+        xdg.Set(tree.Path("@/xdg").c_str());
+        OverrideModuleFileName(ToPlatformPath(tree.Path(c.program)).c_str());
+        EXPECT_EQ(ToNativePath(UserFilePath(c.name).c_str()), tree.Path(c.expected)) << c.what;
     }
-    EXPECT_EQ(CombinePath("\\work", nullptr), "\\work\\");
-}
-
-TEST(CombinePathTest, LongInputsAreJoinedWhole) {
-    std::string directory = "D:\\" + std::string(400, 'd');
-    std::string file = std::string(300, 'f') + ".wav";
-    EXPECT_EQ(CombinePath(directory, file.c_str()), directory + "\\" + file);
-}
-
-TEST(ModuleDirectoryTest, IsTheFolderOfTheRunningProgram) {
-    std::string file = ModuleFileName();
-    std::string directory = GetModuleDirectory();
-    ASSERT_FALSE(directory.empty());
-    EXPECT_EQ(file.compare(0, directory.size(), directory), 0);
-    EXPECT_EQ(file[directory.size()], '\\');
-    EXPECT_EQ(file.find_first_of("\\/", directory.size() + 1), std::string::npos);
+    OverrideModuleFileName(own.c_str());
 }
 
 }  // namespace

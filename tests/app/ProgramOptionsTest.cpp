@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/ModulePaths.h"
 #include "app/Options.h"
 #include "app/ProgramOptions.h"
+#include "kestrin/ProgramFiles.h"
 #include "platform/kernel/Path.h"
 #include "platform/kernel/ProfileFile.h"
 #include "platform/user/WindowModel.h"
@@ -292,7 +292,7 @@ TEST_F(ProgramOptionsTest, ATimeOutsideTheListLeavesNoSelectionAndIsStoredAsMinu
     EXPECT_TRUE(AlwaysPlayAgain) << "-1 counts as a time limit";
 }
 
-TEST_F(ProgramOptionsTest, TheStartUpSoundCanBeTestedFromTheProgramsDirectory) {
+TEST_F(ProgramOptionsTest, TheStartUpSoundCanBeTestedFromWhereTheProgramKeepsItsFiles) {
     LoadOptions();
     EXPECT_EQ(Run({[&] { EXPECT_FALSE(Enabled(1036)); }, [&] { Click(1047); },
                    [&] {
@@ -303,8 +303,7 @@ TEST_F(ProgramOptionsTest, TheStartUpSoundCanBeTestedFromTheProgramsDirectory) {
                    [&] { Click(1036); }, [&] { Click(IDCANCEL); }}),
               IDCANCEL);
     ASSERT_EQ(Desktop().PlayedSounds().size(), 1u);
-    EXPECT_EQ(Desktop().PlayedSounds()[0],
-              ToNativePath(CombinePath(GetModuleDirectory(), "Korvane.wav").c_str()));
+    EXPECT_EQ(Desktop().PlayedSounds()[0], ToNativePath(ProgramFilePath("Korvane.wav").c_str()));
     EXPECT_FALSE(PlaySoundOnStart) << "Cancel: the tick was not kept";
 }
 

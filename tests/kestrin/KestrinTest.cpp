@@ -26,8 +26,8 @@ class KestrinTest : public SimDesktopTest {
 protected:
     void SetUp() override {
         SimDesktopTest::SetUp();
-        report_ = ToNativePath(BesideProgram("BugReport.txt").c_str());
-        picture_ = ToNativePath(BesideProgram("BugReport.bmp").c_str());
+        report_ = ToNativePath(ProgramFilePath("BugReport.txt").c_str());
+        picture_ = ToNativePath(ProgramFilePath("BugReport.bmp").c_str());
         std::remove(report_.c_str());
         std::remove(picture_.c_str());
     }
@@ -83,17 +83,23 @@ protected:
     std::string picture_;
 };
 
+// The instructions are the README the build put beside the program.
 TEST_F(KestrinTest, TheFourPagesOpenTheirBuiltInAddresses) {
+    const std::string own = ModuleFileName();
+    OverrideModuleFileName(ToPlatformPath(ZEMBO_BUILT_PROGRAM).c_str());
     RequestAFeature();
     ReferAZembo();
     Forum();
     HelpFile();
+    OverrideModuleFileName(own.c_str());
     const std::vector<std::string>& opened = Desktop().OpenedDocuments();
     ASSERT_EQ(opened.size(), 4u);
     EXPECT_EQ(opened[0].rfind("https://", 0), 0u);
     EXPECT_EQ(opened[1].rfind("https://", 0), 0u);
     EXPECT_EQ(opened[2].rfind("https://", 0), 0u);
-    EXPECT_EQ(opened[3], ToNativePath(BesideProgram("README.md").c_str()));
+    const std::filesystem::path instructions = opened[3];
+    EXPECT_EQ(instructions, std::filesystem::path(ZEMBO_BUILT_PROGRAM).parent_path() / "README.md");
+    EXPECT_TRUE(std::filesystem::is_regular_file(instructions)) << instructions;
 }
 
 TEST_F(KestrinTest, SaveWritesTheReportAndAPictureOfTheGameWindow) {
@@ -273,10 +279,69 @@ TEST_F(KestrinTest, AReportThatCantBeSavedSaysWhyAndWritesNothingElsewhere) {
     }
 }
 
-TEST_F(KestrinTest, WithoutAUsableProgramPathNoInstructionsAreOpened) {
-    OverrideModuleFileName("");
-    HelpFile();
-    EXPECT_TRUE(Desktop().OpenedDocuments().empty());
+// The instructions come from beside the program, or from the doc folder of its install; where they
+// aren't, a message names the file looked for, and nothing is opened. '@' is the test's own folder.
+TEST_F(KestrinTest, TheInstructionsOpenWhereTheBuildOrTheInstallPutThem) {
+    const std::string bin = ZEMBO_INSTALL_BINDIR, data = ZEMBO_INSTALL_DATADIR, doc = ZEMBO_INSTALL_DOCDIR;
+    const std::string entry = "@/p/" + data + "/applications/zembo.desktop";
+    struct Case {
+        const char* what;
+        std::string program;  // empty: no usable path
+        std::vector<std::string> present;
+        std::string lookedFor;
+        bool opened;
+    } cases[] = {
+        {"run from its build folder", "@/b/app/zembo", {"@/b/app/README.md"}, "@/b/app/README.md", true},
+        {"installed",
+         "@/p/" + bin + "/zembo",
+         {entry, "@/p/" + doc + "/README.md"},
+         "@/p/" + doc + "/README.md",
+         true},
+        {"installed, its doc folder gone",
+         "@/p/" + bin + "/zembo",
+         {entry, "@/p/" + bin + "/README.md"},
+         "@/p/" + doc + "/README.md",
+         false},
+        {"in a build folder without them", "@/b/app/zembo", {}, "@/b/app/README.md", false},
+        {"a folder of that name beside it",
+         "@/b/app/zembo",
+         {"@/b/app/README.md/x"},
+         "@/b/app/README.md",
+         false},
+        {"with no usable path of its own", "", {}, "", false},
+    };
+    const std::string own = ModuleFileName();
+    for (const Case& c : cases) {
+        FileTree tree;
+        for (const std::string& file : c.present) {
+            tree.MakeFile(file);
+        }
+        OverrideModuleFileName(c.program.empty() ? "" : ToPlatformPath(tree.Path(c.program)).c_str());
+        std::string said;
+        user::Script close;
+        close.Then(100, [&] {
+            said = MessageText(GetActiveWindow());
+            user::Key(VK_RETURN);
+        });
+        if (!c.opened) {
+            close.Start();
+        }
+        const size_t before = Desktop().OpenedDocuments().size();
+        HelpFile();
+        OverrideModuleFileName(own.c_str());
+        if (c.opened) {
+            ASSERT_EQ(Desktop().OpenedDocuments().size(), before + 1) << c.what;
+            EXPECT_EQ(Desktop().OpenedDocuments().back(), tree.Path(c.lookedFor)) << c.what;
+            continue;
+        }
+        EXPECT_EQ(close.Done(), 1u) << c.what;
+        EXPECT_EQ(said,
+                  c.program.empty()
+                      ? "Could not open the instructions: the program's folder has no usable path."
+                      : "Could not open the instructions: there is no file " + tree.Path(c.lookedFor) + ".")
+            << c.what;
+        EXPECT_EQ(Desktop().OpenedDocuments().size(), before) << c.what;
+    }
 }
 
 // Installed, the report goes to the user's own folder, made by the save.

@@ -1,21 +1,29 @@
 // A fresh temporary folder for one test, in which '@' at the start of a path names the folder itself,
 // so a table of cases can spell whole layouts (a build folder, an install prefix, a home folder). It is
-// removed with everything in it when the object goes.
+// made in the system's temporary folder ($TMPDIR, else /tmp) and removed with everything in it when the
+// object goes.
 #pragma once
 
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 
 class FileTree {
 public:
+    // A tree that can't be made fails the test there and then (the exception ends it): its layouts would
+    // otherwise name the real /usr, /home and so on, and the tests run as root.
     FileTree() {
-        char folder[] = "/tmp/zembo-file-tree-XXXXXX";
-        if (mkdtemp(folder)) {
-            root_ = folder;
+        std::string folder =
+            std::filesystem::absolute(std::filesystem::temp_directory_path() / "zembo-file-tree-XXXXXX");
+        if (!mkdtemp(&folder[0])) {
+            throw std::system_error(errno, std::generic_category(),
+                                    "no folder for the test's files: " + folder);
         }
+        root_ = folder;
     }
     ~FileTree() {
         std::error_code ignored;

@@ -1,16 +1,56 @@
 #!/bin/sh
-# install-test.sh <cmake> <build folder> <prefix> <bin dir> <data dir>: installs the build into a staging
-# folder (DESTDIR) as a packager does, and checks that it holds exactly the programs, the desktop entry
-# and the two icons, that the entry is valid and that the icons are PNG files of their size.
+# install-test.sh <cmake> <build folder> <prefix> <bin dir> <data dir> <doc dir>: installs the build into a
+# staging folder (DESTDIR) as a packager does, and checks that it holds exactly the programs, the
+# instructions, the desktop entry and the two icons, that the entry is valid and that the icons are PNG
+# files of their size.
 set -eu
-cmake=$1 build=$2 prefix=$3 bin=$4 data=$5
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+cmake=$1 build=$2 prefix=$3 bin=$4 data=$5 doc=$6
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stage="$work/stage"
 
-DESTDIR="$stage" "$cmake" --install "$build" >"$stage.log" 2>&1 || { cat "$stage.log"; rm -f "$stage.log"; exit 1; }
-rm -f "$stage.log"
+# An install rewrites the build's install_manifest.txt, the list the README's removal deletes, and names
+# the staged files there without the staging folder. The user's own list is moved aside for the install
+# and put back, the same file, however this ends; one left aside by a run killed on the way is put back
+# first. No list before means none after.
+manifest="$build/install_manifest.txt"
+aside="$manifest.kept-by-install-test"
+put_back() {
+    if [ -e "$aside" ]; then
+        mv -f "$aside" "$manifest"
+    else
+        rm -f "$manifest"
+    fi
+}
+if [ -e "$aside" ]; then
+    mv -f "$aside" "$manifest"
+fi
+before=none
+if [ -e "$manifest" ]; then
+    before=$(ls -lin --time-style=full-iso "$manifest")
+    if [ -r "$manifest" ]; then
+        cp "$manifest" "$work/manifest"
+    fi
+    mv "$manifest" "$aside"
+fi
+trap 'put_back; rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT TERM
+
+installed=yes
+DESTDIR="$stage" "$cmake" --install "$build" >"$work/log" 2>&1 || installed=no
+put_back
+trap 'rm -rf "$work"' EXIT
+if [ "$before" = none ]; then
+    [ ! -e "$manifest" ] || { echo "the install left $manifest behind"; exit 1; }
+elif [ "$(ls -lin --time-style=full-iso "$manifest")" != "$before" ] ||
+    { [ -e "$work/manifest" ] && ! cmp -s "$manifest" "$work/manifest"; }; then
+    echo "$manifest is not as it was"
+    exit 1
+fi
+[ "$installed" = yes ] || { cat "$work/log"; exit 1; }
 
 expected=$(printf '%s\n' "$prefix/$bin/zembo" "$prefix/$bin/zembo-practice" \
+    "$prefix/$doc/README.md" \
     "$prefix/$data/applications/zembo.desktop" \
     "$prefix/$data/icons/hicolor/16x16/apps/zembo.png" \
     "$prefix/$data/icons/hicolor/32x32/apps/zembo.png" | sort)
