@@ -87,13 +87,18 @@ void X11Desktop::ReadScreen(int x, int y, Surface& into) {
     capture_.Read(x, y, into);
 }
 
-XId X11Desktop::XWindowOf(HWND window) const {
+XId X11Desktop::ForeignXWindowOf(HWND window) const {
     for (auto& entry : foreign_) {
         if (entry.second == window) {
             return entry.first;
         }
     }
-    return own_.WindowOf(reinterpret_cast<uintptr_t>(window));
+    return 0;
+}
+
+XId X11Desktop::XWindowOf(HWND window) const {
+    XId foreign = ForeignXWindowOf(window);
+    return foreign ? foreign : own_.WindowOf(reinterpret_cast<uintptr_t>(window));
 }
 
 HWND X11Desktop::HandleOf(XId window) const {
@@ -185,12 +190,8 @@ void X11Desktop::Mirror(const ClientWindow& client) {
 // The mirror keeps the class name the window search expects; a person reading about the window wants
 // the one the window carries.
 std::string X11Desktop::NativeClassName(HWND window) {
-    for (auto& entry : foreign_) {
-        if (entry.second == window) {
-            return WmClass(server_, entry.first);
-        }
-    }
-    return std::string();
+    XId foreign = ForeignXWindowOf(window);
+    return foreign ? WmClass(server_, foreign) : std::string();
 }
 
 void X11Desktop::DropGoneClients(const std::vector<XId>& seen) {

@@ -83,6 +83,8 @@ protected:
     POINT DesktopDpi() override;
 
 private:
+    // The X window another program's window mirrors; 0 for any other.
+    XId ForeignXWindowOf(HWND window) const;
     void ReadEvents();
     void Mirror(const ClientWindow& client);
     void DropGoneClients(const std::vector<XId>& seen);
